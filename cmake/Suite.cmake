@@ -1,0 +1,45 @@
+# Shared build settings for the suite's libraries, programs and tests.
+
+function(suite_warnings target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(SUITE_WARNINGS_AS_ERRORS)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  endif()
+  target_compile_definitions(${target} PRIVATE QT_NO_CONTEXTLESS_CONNECT)
+endfunction()
+
+# suite_add_program(<target> OUTPUT_NAME <file name> LIBRARY <lib> SOURCES ...)
+# Builds a program into the suite folder under its user-visible file name.
+function(suite_add_program target)
+  cmake_parse_arguments(P "" "OUTPUT_NAME;LIBRARY" "SOURCES" ${ARGN})
+  qt_add_executable(${target} WIN32 ${P_SOURCES})
+  target_link_libraries(${target} PRIVATE ${P_LIBRARY})
+  suite_warnings(${target})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME "${P_OUTPUT_NAME}"
+    RUNTIME_OUTPUT_DIRECTORY "${SUITE_DIR}")
+  add_dependencies(${target} suite_data)
+endfunction()
+
+# suite_add_test(<name> SOURCES ... LIBRARIES ...)
+# A Qt Test executable run by CTest on the offscreen platform, with its own
+# settings folder and SDL's silent disk audio driver so no test touches the
+# user's files or speakers.
+function(suite_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBRARIES})
+  suite_warnings(${name})
+  target_compile_definitions(${name} PRIVATE
+    SUITE_DIR="${SUITE_DIR}"
+    TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=disk;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
+endfunction()

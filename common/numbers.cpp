@@ -1,0 +1,5 @@
+#include "numbers.h"
+
+namespace common {
+
+} // namespace common

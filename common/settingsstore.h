@@ -1,0 +1,45 @@
+#pragma once
+// The per-user key/value store of the quiz and the drill: one INI file named
+// after the application ("Fennowick.ini") in the user's config folder
+// ($XDG_CONFIG_HOME, by default ~/.config), one INI section per store
+// section, values kept as texts.
+//
+// Two programs may save at the same moment; each write is merged into the
+// file under a lock and replaces it atomically, so neither loses a key.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QtGlobal>
+
+namespace common {
+
+class SettingsStore final
+{
+public:
+    explicit SettingsStore(QString application = QStringLiteral("Fennowick"));
+
+    // The file the store lives in.
+    QString filePath() const;
+
+    // The stored text, or `defaultText` when the key is absent.
+    QString read(const QString &section, const QString &key, const QString &defaultText) const;
+    // Creates or replaces the key and writes it to disk at once.
+    void write(const QString &section, const QString &key, const QString &value);
+
+    // The suite stores 16-bit integers as decimal texts, read with the
+    // default "0"; a text that is not such a number also reads as 0.
+    qint16 readInt16(const QString &section, const QString &key) const;
+    void writeInt(const QString &section, const QString &key, int value);
+    // Writes several keys of one section in one locked update of the file.
+    void writeInts(const QString &section, const QList<QPair<QString, int>> &values);
+
+private:
+    QString m_application;
+};
+
+// Reads a decimal 16-bit integer text (optional sign, digits, surrounding
+// blanks allowed); anything else gives 0 with *ok false.
+qint16 parseStoredInt16(const QString &text, bool *ok);
+
+} // namespace common

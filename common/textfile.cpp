@@ -1,0 +1,95 @@
+#include "textfile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace common {
+
+namespace {
+
+// glibc's iconv knows the Windows variant of Shift_JIS (with the NEC and IBM
+// extensions) as CP932; Qt 6.4 has no converter of its own for it.
+QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from,
+                        const QByteArray &replacementOut, bool inputIsUtf8)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray out;
+    out.reserve(in.size() * 2 + 16);
+    char buffer[4096];
+    char *inPtr = const_cast<char *>(in.constData());
+    size_t inLeft = size_t(in.size());
+    while (inLeft > 0) {
+        char *outPtr = buffer;
+        size_t outLeft = sizeof buffer;
+        const size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, qsizetype(outPtr - buffer));
+        if (rc == size_t(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // An invalid, unmappable or truncated sequence: replace it and go
+            // on. UTF-8 input skips the whole character, other input a byte.
+            out.append(replacementOut);
+            ++inPtr;
+            --inLeft;
+            while (inputIsUtf8 && inLeft > 0 && (static_cast<unsigned char>(*inPtr) & 0xC0) == 0x80) {
+                ++inPtr;
+                --inLeft;
+            }
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    return QString::fromUtf8(iconvConvert(bytes, "UTF-8", "CP932", QByteArray("\xEF\xBF\xBD"), false));
+}
+
+QByteArray encodeWindows31J(const QString &text)
+{
+    return iconvConvert(text.toUtf8(), "CP932", "UTF-8", QByteArray("?"), true);
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+std::optional<QStringList> readTextLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return splitLines(decodeText(file.readAll()));
+}
+
+} // namespace common

@@ -1,0 +1,30 @@
+#pragma once
+// Reading the suite's text files (descriptions, questions, answer keys,
+// explanations). They were written on Japanese Windows, so most are in the
+// Windows-Japanese code page with CR LF; files edited elsewhere may be UTF-8
+// with LF. Both read the same.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace common {
+
+// UTF-8 (a BOM is dropped) when the bytes are valid UTF-8, otherwise the
+// Windows-Japanese code page (windows-31j); bytes that code page cannot map
+// become U+FFFD.
+QString decodeText(const QByteArray &bytes);
+
+// Encodes text in the Windows-Japanese code page; characters it cannot hold
+// become "?". Used for the Windows-facing parts of the suite and for tests.
+QByteArray encodeWindows31J(const QString &text);
+
+// Splits text into lines that end at CR, CR LF or LF. A final line without
+// an ending still counts; an empty text has no lines.
+QStringList splitLines(const QString &text);
+
+// Reads a whole text file as lines; nullopt when it cannot be opened.
+std::optional<QStringList> readTextLines(const QString &path);
+
+} // namespace common

@@ -1,0 +1,179 @@
+#pragma once
+// Window support shared by the suite's five programs: twips, mouse-button
+// codes, fonts, the graphical buttons and labels every window is built
+// from, the pointing-hand pointer, message boxes, and the activation event
+// that fires when a window becomes active coming from another window of the
+// same program.
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+
+namespace common {
+
+// ---- Units -------------------------------------------------------------
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int px(int twips)
+{
+    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
+}
+
+inline QRect twipsRect(int x, int y, int width, int height)
+{
+    return QRect(px(x), px(y), px(width), px(height));
+}
+
+// Places a control at a position and size given in twips.
+void placeTwips(QWidget *widget, int x, int y, int width, int height);
+// Gives a window a client area of the size given in twips.
+void resizeTwips(QWidget *window, int width, int height);
+
+// 0xRRGGBB as written in the window tables.
+inline QColor rgb(unsigned value)
+{
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+// ---- Mouse -------------------------------------------------------------
+
+enum MouseButtonCode { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// The code of one released or pressed button: 1 left, 2 right, 4 middle.
+int buttonCode(Qt::MouseButton button);
+// The sum of the codes of the buttons held down (for pointer moves).
+int buttonsCode(Qt::MouseButtons buttons);
+
+// The suite's pointing-hand pointer (hot spot at the fingertip, 5,0).
+QCursor pointingHandCursor();
+
+// ---- Fonts -------------------------------------------------------------
+
+// A window font by its Windows face name and size in points. The Japanese
+// Gothic faces map to the installed Japanese fonts (the original face where
+// it is installed). Sizes become pixels at 96 dots per inch, so text fits
+// the twips-based layouts on any screen.
+QFont windowFont(const QString &face, double points, bool bold = false, bool italic = false);
+
+// ---- Controls ----------------------------------------------------------
+
+// A command button in graphical style: drawn flat in its own background
+// colour. Besides clicked() it reports the release of any mouse button that
+// was pressed on it, with the button's code, and it keeps mouse presses of
+// every button to itself (they never reach the window behind it).
+class GraphicalButton final : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit GraphicalButton(const QString &caption, QWidget *parent = nullptr);
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor &colour);
+
+signals:
+    void mouseUp(int button, QPoint pos);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_backColor;
+    Qt::MouseButtons m_pressed;
+};
+
+// A label: opaque (its background painted) or transparent, with or without
+// a border, reporting the mouse events that the suite's windows handle.
+class Label final : public QLabel
+{
+    Q_OBJECT
+public:
+    enum class Border { None, FixedSingle };
+
+    explicit Label(const QString &caption = {}, QWidget *parent = nullptr);
+
+    void setOpaque(const QColor &background);
+    void setTransparent();
+    void setForeColor(const QColor &colour);
+    void setBorder(Border border);
+
+signals:
+    void mouseDown(int button, QPoint pos);
+    void mouseUp(int button, QPoint pos);
+    void mouseMove(int buttons, QPoint pos);
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+// ---- Message boxes -----------------------------------------------------
+
+enum class MessageIcon { None, Stop };
+
+struct MessageRecord
+{
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+};
+
+// A modal message box with one OK button, titled with the program's
+// application title.
+void messageBox(QWidget *parent, const QString &title, const QString &text,
+                MessageIcon icon = MessageIcon::None);
+
+// Tests replace the modal box by a recorder; an empty function restores it.
+void setMessageBoxSink(std::function<void(const MessageRecord &)> sink);
+
+// ---- Showing windows ---------------------------------------------------
+
+// Shows a window and makes it the active window.
+void showModeless(QWidget *window);
+// Shows a window application-modal: the program's other windows take no
+// input until it closes. Returns at once.
+void showModal(QWidget *window);
+
+// ---- Activation --------------------------------------------------------
+
+// Emits activated() when `window` becomes the active window coming from
+// another window of the same program, and when it is first activated; not
+// when the user comes back to it from another application.
+class ActivationWatcher final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ActivationWatcher(QWidget *window);
+
+signals:
+    void activated();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+};
+
+// ---- Application -------------------------------------------------------
+
+// Common set-up of a suite program: a consistent widget style (so graphical
+// buttons show their own colours on every desktop) and its names.
+void setUpApplication(QApplication &app, const QString &applicationName, const QString &version);
+
+} // namespace common
