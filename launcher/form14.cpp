@@ -1,0 +1,36 @@
+#include "form14.h"
+
+#include "common/ui.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace tollimark {
+
+Form14::Form14(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
+    setCursor(Qt::IBeamCursor);
+    common::resizeTwips(this, 7476, 5616);
+
+    Image1 = new common::Label(QString(), this);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/launcher/about.jpg")));
+    Image1->setScaledContents(true);
+    Image1->setCursor(Qt::IBeamCursor);
+    Image1->setAccessibleName(QStringLiteral("山の写真と聖書の言葉"));
+    common::placeTwips(Image1, 0, 0, 7548, 5664);
+    connect(Image1, &common::Label::mouseUp, this, &Form14::Image1_MouseUp);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form14::Image1_MouseUp()
+{
+    close();
+}
+
+} // namespace tollimark

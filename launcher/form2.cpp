@@ -1,0 +1,90 @@
+#include "form2.h"
+
+#include "form14.h"
+#include "launcher.h"
+
+#include "common/ui.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+namespace tollimark {
+
+namespace {
+
+common::Label *frameLabel(const QString &caption, QWidget *parent, const QFont &font, int x, int y, int w, int h)
+{
+    auto *label = new common::Label(caption, parent);
+    label->setTransparent();
+    label->setFont(font);
+    common::placeTwips(label, x, y, w, h);
+    return label;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Fennowickについて"));
+    setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, common::rgb(0xC0C0FF));
+    setPalette(pal);
+    common::resizeTwips(this, 5892, 3036);
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Frame1->setAutoFillBackground(true);
+    Frame1->setPalette(pal);
+    common::placeTwips(Frame1, 480, 480, 4335, 1095);
+
+    Image1 = new common::Label(QString(), Frame1);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/launcher/suite.png")));
+    Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Fennowick の絵"));
+    common::placeTwips(Image1, 240, 90, 900, 900);
+    connect(Image1, &common::Label::mouseUp, this, &Form2::Image1_MouseUp);
+
+    Label1 = frameLabel(QStringLiteral("Fennowick"), Frame1,
+                        common::windowFont(QStringLiteral("ＭＳ ゴシック"), 13.8, true, true), 1320, 240, 2652, 252);
+    Label2 = frameLabel(QStringLiteral("制作 Fennowick チーム"), Frame1,
+                        common::windowFont(QStringLiteral("ＭＳ ゴシック"), 9, true, true), 1800, 600, 2052, 252);
+    Label3 = frameLabel(QString(), Frame1, common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true, true),
+                        1800, 840, 1812, 252);
+
+    Command1 = new common::GraphicalButton(QStringLiteral("Ｏ Ｋ ！"), this);
+    Command1->setBackColor(common::rgb(0xFFC0FF));
+    Command1->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
+    Command1->setCursor(common::pointingHandCursor());
+    common::placeTwips(Command1, 1920, 1920, 1455, 255);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    Form_Load();
+}
+
+QString Form2::versionLine(int major, int minor, int revision)
+{
+    return QStringLiteral("バージョン  %1.%2%3").arg(major).arg(minor).arg(revision);
+}
+
+void Form2::Form_Load()
+{
+    const Version v = launcherVersion();
+    Label3->setText(versionLine(v.major, v.minor, v.revision));
+}
+
+void Form2::Command1_Click()
+{
+    close();
+}
+
+void Form2::Image1_MouseUp()
+{
+    close();
+    common::showModal(new Form14);
+}
+
+} // namespace tollimark

@@ -1,0 +1,248 @@
+#include "form3.h"
+
+#include "form1.h"
+#include "launcher.h"
+#include "module1.h"
+
+#include "common/appfolder.h"
+#include "common/sound.h"
+#include "common/textfile.h"
+#include "common/ui.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+
+namespace tollimark {
+
+namespace {
+
+struct Program
+{
+    const char *caption;
+    const char *file;        // appended to the launcher's folder
+    const char *description; // the description text's name
+    unsigned designColour;
+};
+
+constexpr Program kPrograms[] = {
+#ifdef Q_OS_WIN
+    {"Veskalind", "/Veskalind.EXE", "Veskalind", 0xFFC0FF},
+    {"Brenquist", "/Brenquist.EXE", "Brenquist", 0xC0FFFF},
+    {"Hobrenzel", "/Hobrenzel.EXE", "Hobrenzel", 0xFFFFC0},
+    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo", 0xC0C0FF},
+#else
+    {"Veskalind", "/Veskalind", "Veskalind", 0xFFC0FF},
+    {"Brenquist", "/Brenquist", "Brenquist", 0xC0FFFF},
+    {"Hobrenzel", "/Hobrenzel", "Hobrenzel", 0xFFFFC0},
+    {"Quendrilo", "/Quendriloその２", "Quendrilo", 0xC0C0FF},
+#endif
+};
+
+constexpr int kButtonX[] = {240, 2160, 240, 2160};
+constexpr int kButtonY[] = {960, 960, 2040, 2040};
+
+// The colour rotation: each tick every button takes the colour the next
+// button had, so each colour passes through all four in four ticks.
+constexpr unsigned P = 0xFFB9FF, C = 0xB9FFFF, Y = 0xFFFFB9, B = 0xB9B9FF;
+constexpr unsigned kRotation[4][4] = {
+    {C, Y, B, P},
+    {Y, B, P, C},
+    {B, P, C, Y},
+    {P, C, Y, B},
+};
+
+constexpr int kRotationMs = 700;
+
+const QString kMusic = QStringLiteral("/サウンド/Tollimark1.mid");
+const QString kClick = QStringLiteral("/サウンド/CLICK.WAV");
+const QString kRightClick = QStringLiteral("/サウンド/GS1.WAV");
+
+} // namespace
+
+Form3::Form3(const QString &appFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_appFolder(appFolder.isNull() ? common::appFolder() : appFolder)
+{
+    setWindowTitle(QStringLiteral("Fennowick"));
+    setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, common::rgb(0x00FF00));
+    setPalette(pal);
+    common::resizeTwips(this, 3972, 3240);
+
+    Label1 = new common::Label(QStringLiteral("Fennowick"), this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setBorder(common::Label::Border::FixedSingle);
+    Label1->setOpaque(common::rgb(0x0000FF));
+    Label1->setForeColor(common::rgb(0xFFFF00));
+    Label1->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 19.8, true));
+    Label1->setToolTip(QStringLiteral("クリックでバージョン情報"));
+    common::placeTwips(Label1, 240, 240, 3495, 495);
+    connect(Label1, &common::Label::mouseUp, this, &Form3::Label1_MouseUp);
+
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new common::GraphicalButton(QString::fromUtf8(kPrograms[i].caption), this);
+        b->setBackColor(common::rgb(kPrograms[i].designColour));
+        b->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 16.2, true));
+        b->setCursor(common::pointingHandCursor());
+        common::placeTwips(b, kButtonX[i], kButtonY[i], 1575, 975);
+        connect(b, &common::GraphicalButton::mouseUp, this, [this, i](int button, QPoint) {
+            CommandN_MouseUp(i, button);
+        });
+        m_buttons[i] = b;
+    }
+    Command1 = m_buttons[0];
+    Command2 = m_buttons[1];
+    Command3 = m_buttons[2];
+    Command4 = m_buttons[3];
+
+    // The rotation waits for the window's first activation to set its interval.
+    connect(&Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
+    auto *activation = new common::ActivationWatcher(this);
+    connect(activation, &common::ActivationWatcher::activated, this, &Form3::Form_Activate);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+}
+
+Form3::~Form3() = default;
+
+bool Form3::FE(const QString &path) const
+{
+    return common::FE(path);
+}
+
+void Form3::Form_Load()
+{
+    m_colourStep = 1;
+}
+
+void Form3::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    // The music starts as soon as the window is on the screen: decoding the
+    // tune must not hold back the menu's first appearance.
+    QTimer::singleShot(0, this, &Form3::playMusicAtLoad);
+}
+
+void Form3::playMusicAtLoad()
+{
+    const common::PlayResult result = common::PlaySoundFile(m_appFolder + kMusic);
+    if (result.outcome == common::PlayResult::OpenFailed)
+        common::messageBox(this, kAppTitle, result.errorText, common::MessageIcon::Stop);
+}
+
+void Form3::Form_Activate()
+{
+    if (Timer1.interval() != kRotationMs || !Timer1.isActive())
+        Timer1.start(kRotationMs);
+}
+
+void Form3::Timer1_Timer()
+{
+    if (m_colourStep == 5)
+        m_colourStep = 1;
+    if (m_colourStep >= 1 && m_colourStep <= 4) {
+        for (int i = 0; i < 4; ++i)
+            m_buttons[i]->setBackColor(common::rgb(kRotation[m_colourStep - 1][i]));
+    }
+    ++m_colourStep;
+}
+
+bool Form3::openAndPlay(const QString &file)
+{
+    const common::PlayResult result = common::PlaySoundFile(file);
+    if (result.outcome != common::PlayResult::OpenFailed)
+        return true;
+    common::messageBox(this, kAppTitle, result.errorText, common::MessageIcon::Stop);
+    return false;
+}
+
+void Form3::CommandN_MouseUp(int index, int button)
+{
+    common::stopSound();
+    const Program &program = kPrograms[index];
+    if (button == common::LeftButton) {
+        if (!openAndPlay(m_appFolder + kClick))
+            return;
+        // Started directly, with no shell in between: the path is one argument.
+        QProcess::startDetached(m_appFolder + QString::fromUtf8(program.file), {}, m_appFolder);
+    } else if (button == common::RightButton) {
+        if (!openAndPlay(m_appFolder + kRightClick))
+            return;
+        m_descriptionName = QString::fromUtf8(program.description);
+        ShowDescription();
+    }
+}
+
+void Form3::Label1_MouseUp(int button, QPoint)
+{
+    if (button == common::LeftButton) {
+        ShowAboutBox();
+    } else if (button == common::RightButton) {
+        m_descriptionName = QStringLiteral("Fennowick");
+        ShowDescription();
+    }
+}
+
+void Form3::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    Form_MouseUp(common::buttonCode(event->button()));
+}
+
+void Form3::Form_MouseUp(int button)
+{
+    const QString music = m_appFolder + kMusic;
+    if (FE(music) && button == common::LeftButton) {
+        openAndPlay(music);
+    } else if (button == common::RightButton) {
+        common::stopSound();
+    }
+}
+
+void Form3::ShowDescription()
+{
+    const QString path = m_appFolder + QStringLiteral("/Fennowicktext/") + m_descriptionName
+        + QStringLiteral("について.txt");
+    const std::optional<QStringList> lines = FE(path) ? common::readTextLines(path) : std::nullopt;
+    if (!lines) {
+        common::messageBox(this, kAppTitle,
+                           QStringLiteral("ファイルが見つかりません。\n"
+                                          "「Fennowicktext」フォルダーを同じところに入れてください。"));
+        return;
+    }
+    QString text;
+    for (const QString &line : *lines)
+        text += line + QLatin1Char('\n');
+
+    // One viewer only: a second description replaces the first.
+    if (!m_viewer)
+        m_viewer = new Form1;
+    common::showModeless(m_viewer);
+    m_viewer->setWindowTitle(m_descriptionName + QStringLiteral("について"));
+    m_viewer->Text1->setPlainText(text);
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    QWidget::closeEvent(event);
+}
+
+void Form3::Form_Unload()
+{
+    common::stopSound();
+}
+
+} // namespace tollimark

@@ -1,0 +1,20 @@
+#pragma once
+// Names and numbers the launcher's windows share.
+
+#include <QString>
+
+namespace tollimark {
+
+// The title of every message box the launcher shows.
+inline const QString kAppTitle = QStringLiteral("Tollimark211");
+
+// The launcher's own version, from the build.
+struct Version
+{
+    int major;
+    int minor;
+    int revision;
+};
+Version launcherVersion();
+
+} // namespace tollimark
