@@ -10,6 +10,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     common::setUpApplication(app, QStringLiteral("Tollimark"), QStringLiteral(TOLLIMARK_VERSION));
     tollimark::Form3 menu;
-    menu.show();
+    common::showModeless(&menu);
     return app.exec();
 }

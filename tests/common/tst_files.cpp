@@ -1,0 +1,145 @@
+// Paths, the file-existence test and the reading of the suite's text files
+// from real byte fixtures in both encodings and all three line ends.
+
+#include "common/appfolder.h"
+#include "common/textfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void appFolderFrom_data();
+    void appFolderFrom();
+    void fe();
+    void decode_data();
+    void decode();
+    void readTextLines_data();
+    void readTextLines();
+    void readMissingFile();
+    void encodeRoundTrip();
+};
+
+void TestFiles::appFolderFrom_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("musicPath");
+    QTest::newRow("root") << "/" << "" << "/サウンド/Tollimark1.mid";
+    QTest::newRow("folder") << "/opt/suite" << "/opt/suite" << "/opt/suite/サウンド/Tollimark1.mid";
+    QTest::newRow("trailing separator") << "/opt/suite/" << "/opt/suite" << "/opt/suite/サウンド/Tollimark1.mid";
+    QTest::newRow("japanese with blank") << "/home/ユーザー/my suite" << "/home/ユーザー/my suite"
+                                         << "/home/ユーザー/my suite/サウンド/Tollimark1.mid";
+}
+
+void TestFiles::appFolderFrom()
+{
+    QFETCH(QString, dir);
+    QFETCH(QString, folder);
+    QFETCH(QString, musicPath);
+    QCOMPARE(common::appFolderFrom(dir), folder);
+    QCOMPARE(common::appFolderFrom(dir) + QStringLiteral("/サウンド/Tollimark1.mid"), musicPath);
+}
+
+void TestFiles::fe()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("CLICK.WAV"));
+    const QString hidden = dir.filePath(QStringLiteral(".hidden.WAV"));
+    const QString empty = dir.filePath(QStringLiteral("empty.txt"));
+    for (const QString &path : {file, hidden, empty}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (path != empty)
+            f.write("RIFF");
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+
+    QVERIFY(common::FE(file));
+    QVERIFY(common::FE(empty));
+    QVERIFY(!common::FE(hidden));
+    QVERIFY(!common::FE(dir.filePath(QStringLiteral("folder"))));
+    QVERIFY(!common::FE(dir.filePath(QStringLiteral("missing.WAV"))));
+    QVERIFY(!common::FE(QString()));
+}
+
+void TestFiles::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    // 日本語 in the Windows-Japanese code page and in UTF-8.
+    QTest::newRow("cp932") << QByteArray("\x93\xfa\x96\x7b\x8c\xea") << QStringLiteral("日本語");
+    QTest::newRow("utf8") << QByteArray("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e") << QStringLiteral("日本語");
+    QTest::newRow("utf8 with BOM") << QByteArray("\xef\xbb\xbf\xe6\x97\xa5") << QStringLiteral("日");
+    // Characters that exist only in the Windows variant: circled one (NEC
+    // row 13), the IBM extension 髙, and the wave dash mapped as Windows does.
+    QTest::newRow("cp932 NEC") << QByteArray("\x87\x40") << QStringLiteral("①");
+    QTest::newRow("cp932 IBM") << QByteArray("\xfb\xfc") << QStringLiteral("髙");
+    QTest::newRow("cp932 wave dash") << QByteArray("\x81\x60") << QStringLiteral("～");
+    QTest::newRow("half-width katakana") << QByteArray("\xb6\xc5") << QStringLiteral("ｶﾅ");
+    QTest::newRow("ascii") << QByteArray("Quendrilo-100") << QStringLiteral("Quendrilo-100");
+    QTest::newRow("invalid lead byte") << QByteArray("A\xa0Z") << QStringLiteral("A\uFFFDZ");
+    QTest::newRow("truncated pair") << QByteArray("A\x93") << QStringLiteral("A\uFFFD");
+}
+
+void TestFiles::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(common::decodeText(bytes), text);
+}
+
+void TestFiles::readTextLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray a("\x82\xa0"); // あ
+    const QByteArray i("\x82\xa2"); // い
+    QTest::newRow("cp932 CR LF") << (a + "\r\n" + i + "\r\n") << QStringList{"あ", "い"};
+    QTest::newRow("cp932 CR") << (a + "\r" + i + "\r") << QStringList{"あ", "い"};
+    QTest::newRow("cp932 LF") << (a + "\n" + i + "\n") << QStringList{"あ", "い"};
+    QTest::newRow("no final line end") << (a + "\r\n" + i) << QStringList{"あ", "い"};
+    QTest::newRow("empty lines kept") << (a + "\r\n\r\n\r\n" + i) << QStringList{"あ", "", "", "い"};
+    QTest::newRow("mixed endings") << (a + "\r" + i + "\n" + a + "\r\n") << QStringList{"あ", "い", "あ"};
+    QTest::newRow("utf8 LF") << QByteArray("\xe3\x81\x82\n\xe3\x81\x84\n") << QStringList{"あ", "い"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestFiles::readTextLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("説明について.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const std::optional<QStringList> read = common::readTextLines(path);
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, lines);
+}
+
+void TestFiles::readMissingFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(!common::readTextLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
+    QVERIFY(!common::readTextLines(dir.path() + QStringLiteral("/no/such/folder/x.txt")).has_value());
+}
+
+void TestFiles::encodeRoundTrip()
+{
+    const QString text = QStringLiteral("聖書クイズ①～ｶﾅ ABC");
+    const QByteArray bytes = common::encodeWindows31J(text);
+    QCOMPARE(bytes.left(2), QByteArray("\x90\xb9"));
+    QCOMPARE(common::decodeText(bytes), text);
+    // Characters the code page cannot hold become one "?" each.
+    QCOMPARE(common::encodeWindows31J(QStringLiteral("a😀b")), QByteArray("a?b"));
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"

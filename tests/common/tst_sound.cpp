@@ -1,0 +1,229 @@
+// The sound command layer and the play sequence, heard through SDL's disk
+// audio driver: what would have reached the speakers is written to a file
+// that the test reads back as signed 16-bit stereo samples.
+
+#include "common/mci.h"
+#include "common/sound.h"
+#include "soundfixtures.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// The largest sample magnitude in the audio written after `offset`.
+int peakAfter(const QString &raw, qint64 offset)
+{
+    QFile file(raw);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset & ~qint64(3)))
+        return -1;
+    const QByteArray data = file.readAll();
+    int peak = 0;
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+        peak = qMax(peak, std::abs(int(qFromLittleEndian<qint16>(data.constData() + i))));
+    return peak;
+}
+
+qint64 rawSize(const QString &raw)
+{
+    return QFileInfo(raw).size();
+}
+
+} // namespace
+
+class TestSound : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void getShortPath_data();
+    void getShortPath();
+    void commandErrors_data();
+    void commandErrors();
+    void wavPlaysAndCloseStops();
+    void midiPlays();
+    void newSoundCutsTheOld();
+    void missingFileStillCloses();
+    void corruptFileFailsToOpen();
+    void noAudioDevice();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_raw;
+    QString m_wav;
+    QString m_midi;
+};
+
+void TestSound::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_raw = m_dir.filePath(QStringLiteral("out.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", m_raw.toLocal8Bit());
+    // A folder with Japanese characters and a blank, as a user's may be.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("サウンド フォルダー")));
+    m_wav = m_dir.filePath(QStringLiteral("サウンド フォルダー/CLICK.WAV"));
+    m_midi = m_dir.filePath(QStringLiteral("サウンド フォルダー/tune.mid"));
+    QVERIFY(fixtures::writeFile(m_wav, fixtures::sineWav(2.0)));
+    QVERIFY(fixtures::writeFile(m_midi, fixtures::shortMidi()));
+}
+
+void TestSound::cleanup()
+{
+    common::stopSound();
+}
+
+void TestSound::getShortPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("expected"); // %1 stands for the full path
+    QTest::newRow("plain") << "plain.wav" << true << "%1";
+    QTest::newRow("blank is quoted") << "with blank.wav" << true << "\"%1\"";
+    QTest::newRow("missing") << "missing.wav" << false << "";
+    QTest::newRow("double quote") << "say\"hi\".wav" << true << "";
+}
+
+void TestSound::getShortPath()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, create);
+    QFETCH(QString, expected);
+    const QString path = m_dir.filePath(name);
+    if (create)
+        QVERIFY(fixtures::writeFile(path, "x"));
+    QCOMPARE(common::GetShortPath(path), expected.isEmpty() ? QString() : expected.arg(path));
+}
+
+void TestSound::commandErrors_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("code");
+    QTest::newRow("unknown word") << "jump mcifile" << int(common::MciUnknownCommand);
+    QTest::newRow("empty command") << "" << int(common::MciUnknownCommand);
+    QTest::newRow("open without alias") << "open /tmp/x.wav" << int(common::MciBadSyntax);
+    QTest::newRow("open empty path (no short path)") << "open  alias mcifile " << int(common::MciBadSyntax);
+    QTest::newRow("open missing file") << "open /no/such/file.wav alias mcifile " << int(common::MciFileNotFound);
+    QTest::newRow("play unopened") << "play mcifile notify" << int(common::MciAliasNotOpen);
+    QTest::newRow("close unopened") << "close mcifile" << int(common::MciAliasNotOpen);
+    QTest::newRow("play extra words") << "play mcifile now please" << int(common::MciBadSyntax);
+}
+
+void TestSound::commandErrors()
+{
+    QFETCH(QString, command);
+    QFETCH(int, code);
+    QString text = QStringLiteral("stale");
+    QCOMPARE(int(common::SendMciCommand(command, text)), code);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text != QStringLiteral("stale"), qPrintable(text));
+}
+
+void TestSound::wavPlaysAndCloseStops()
+{
+    QString text;
+    const QString open = QStringLiteral("open %1 alias mcifile ").arg(common::GetShortPath(m_wav));
+    QCOMPARE(int(common::SendMciCommand(open, text)), 0);
+    QVERIFY(text.isEmpty());
+    QCOMPARE(int(common::SendMciCommand(open, text)), int(common::MciAliasInUse));
+
+    const qint64 before = rawSize(m_raw);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(int(common::SendMciCommand(QStringLiteral("play mcifile notify"), text)), 0);
+    QVERIFY2(timer.elapsed() < 100, "play must return at once");
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY_WITH_TIMEOUT(peakAfter(m_raw, before) > 8000, 3000);
+
+    QCOMPARE(int(common::SendMciCommand(QStringLiteral("close mcifile"), text)), 0);
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    // Let what was already mixed drain, then everything written is silence
+    // although the two-second tone had not ended.
+    QTest::qWait(200);
+    const qint64 afterClose = rawSize(m_raw);
+    QTest::qWait(400);
+    QVERIFY(rawSize(m_raw) > afterClose);
+    QCOMPARE(peakAfter(m_raw, afterClose), 0);
+}
+
+void TestSound::midiPlays()
+{
+    const qint64 before = rawSize(m_raw);
+    const common::PlayResult result = common::PlaySoundFile(m_midi);
+    QVERIFY2(result.outcome == common::PlayResult::Played, qPrintable(result.errorText));
+    QTRY_VERIFY_WITH_TIMEOUT(peakAfter(m_raw, before) > 500, 5000);
+}
+
+void TestSound::newSoundCutsTheOld()
+{
+    QCOMPARE(common::PlaySoundFile(m_midi).outcome, common::PlayResult::Played);
+    QCOMPARE(common::PlaySoundFile(m_wav).outcome, common::PlayResult::Played);
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    // One device per alias: the music was closed, so a close now closes the
+    // click and a second close finds nothing open.
+    QString text;
+    QCOMPARE(int(common::SendMciCommand(QStringLiteral("close mcifile"), text)), 0);
+    QCOMPARE(int(common::SendMciCommand(QStringLiteral("close mcifile"), text)), int(common::MciAliasNotOpen));
+}
+
+void TestSound::missingFileStillCloses()
+{
+    QCOMPARE(common::PlaySoundFile(m_midi).outcome, common::PlayResult::Played);
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    const common::PlayResult result = common::PlaySoundFile(m_dir.filePath(QStringLiteral("missing.WAV")));
+    QCOMPARE(result.outcome, common::PlayResult::Missing);
+    QVERIFY(result.errorText.isEmpty());
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+}
+
+void TestSound::corruptFileFailsToOpen()
+{
+    const QString corrupt = m_dir.filePath(QStringLiteral("corrupt.WAV"));
+    QVERIFY(fixtures::writeFile(corrupt, QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24)));
+    const common::PlayResult result = common::PlaySoundFile(corrupt);
+    QCOMPARE(result.outcome, common::PlayResult::OpenFailed);
+    QVERIFY2(result.errorText.contains(QStringLiteral("再生できません")), qPrintable(result.errorText));
+    QVERIFY2(result.errorText.contains(QStringLiteral("SDL")), qPrintable(result.errorText));
+    // The device was left unopened.
+    QString text;
+    QCOMPARE(int(common::SendMciCommand(QStringLiteral("play mcifile notify"), text)), int(common::MciAliasNotOpen));
+}
+
+void TestSound::noAudioDevice()
+{
+    // A process whose audio output cannot be opened at all.
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("no-such-driver"));
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--no-device-probe"), m_wav});
+    QVERIFY(probe.waitForFinished(20000));
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    QCOMPARE(probe.exitCode(), 0);
+    QVERIFY2(out.startsWith(QString::number(common::MciNoDevice) + QLatin1Char(' ')), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("オーディオ デバイス")), qPrintable(out));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--no-device-probe") == 0) {
+        QCoreApplication app(argc, argv);
+        QString text;
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        const qint32 code = common::SendMciCommand(
+            QStringLiteral("open %1 alias mcifile ").arg(common::GetShortPath(path)), text);
+        std::printf("%d %s\n", code, text.toUtf8().constData());
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestSound test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sound.moc"
