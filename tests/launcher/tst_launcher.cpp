@@ -1,0 +1,375 @@
+// The launcher's menu as a user meets it, in a temporary suite folder whose
+// "programs" are small scripts that write a line when started, so each
+// start is observed rather than assumed.
+
+#include "form1.h"
+#include "form14.h"
+#include "form2.h"
+#include "form3.h"
+
+#include "common/mci.h"
+#include "common/sound.h"
+#include "common/textfile.h"
+#include "common/ui.h"
+#include "common/soundfixtures.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using tollimark::Form1;
+using tollimark::Form14;
+using tollimark::Form2;
+using tollimark::Form3;
+
+namespace {
+
+const char *const kProgramFiles[] = {"Veskalind", "Brenquist", "Hobrenzel", "Quendriloその２"};
+
+template<typename T>
+QList<T *> openWindows()
+{
+    QList<T *> found;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            found.append(t);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestLauncher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void musicAtLoad();
+    void colourRotation();
+    void programButton_data();
+    void programButton();
+    void startsTwice();
+    void keyboardStartsNothing();
+    void missingSoundsStillStart();
+    void deviceErrorStopsTheHandler_data();
+    void deviceErrorStopsTheHandler();
+    void viewerIsReused();
+    void missingDescription();
+    void descriptionInUtf8WithLf();
+    void titleLabel();
+    void background_data();
+    void background();
+    void aboutBox();
+
+private:
+    QStringList started() const;
+    void writeDescription(const QString &name, const QByteArray &bytes);
+    void showMenu();
+
+    QTemporaryDir m_suite;
+    std::unique_ptr<Form3> m_menu;
+    QList<common::MessageRecord> m_messages;
+};
+
+void TestLauncher::initTestCase()
+{
+    qputenv("SDL_DISKAUDIOFILE", QByteArray(m_suite.path().toLocal8Bit() + "/../launcher-audio.raw"));
+}
+
+void TestLauncher::init()
+{
+    QVERIFY(m_suite.isValid());
+    QDir suite(m_suite.path());
+    suite.removeRecursively();
+    QVERIFY(suite.mkpath(QStringLiteral("サウンド")));
+    QVERIFY(suite.mkpath(QStringLiteral("Fennowicktext")));
+    QVERIFY(fixtures::writeFile(suite.filePath(QStringLiteral("サウンド/CLICK.WAV")), fixtures::sineWav(1.5, 2000)));
+    QVERIFY(fixtures::writeFile(suite.filePath(QStringLiteral("サウンド/GS1.WAV")), fixtures::sineWav(1.5, 800)));
+    QVERIFY(fixtures::writeFile(suite.filePath(QStringLiteral("サウンド/Tollimark1.mid")), fixtures::shortMidi()));
+    for (const char *program : kProgramFiles) {
+        const QString path = suite.filePath(QString::fromUtf8(program));
+        QVERIFY(fixtures::writeFile(path, "#!/bin/sh\nbasename \"$0\" >> \"$(dirname \"$0\")/started.txt\"\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner));
+    }
+    writeDescription(QStringLiteral("Veskalind"), common::encodeWindows31J(QStringLiteral("色の実験室です。\r\n\r\n使い方①")));
+    writeDescription(QStringLiteral("Brenquist"), common::encodeWindows31J(QStringLiteral("計算ドリル\r\n")));
+    writeDescription(QStringLiteral("Fennowick"), common::encodeWindows31J(QStringLiteral("Fennowick の説明\r\n")));
+    m_messages.clear();
+    common::setMessageBoxSink([this](const common::MessageRecord &r) { m_messages.append(r); });
+}
+
+void TestLauncher::cleanup()
+{
+    m_menu.reset();
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        delete w;
+    common::stopSound();
+    common::setMessageBoxSink({});
+}
+
+QStringList TestLauncher::started() const
+{
+    const auto lines = common::readTextLines(m_suite.filePath(QStringLiteral("started.txt")));
+    return lines.value_or(QStringList());
+}
+
+void TestLauncher::writeDescription(const QString &name, const QByteArray &bytes)
+{
+    QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("Fennowicktext/%1について.txt").arg(name)), bytes));
+}
+
+void TestLauncher::showMenu()
+{
+    m_menu = std::make_unique<Form3>(m_suite.path());
+    common::showModeless(m_menu.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
+}
+
+void TestLauncher::musicAtLoad()
+{
+    showMenu();
+    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestLauncher::colourRotation()
+{
+    showMenu();
+    auto colourOf = [this](int i) { return m_menu->button(i)->grab().toImage().pixelColor(6, 6); };
+    // Before the first tick: the design colours.
+    const QColor design[] = {QColor(0xFFC0FF), QColor(0xC0FFFF), QColor(0xFFFFC0), QColor(0xC0C0FF)};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(colourOf(i), design[i]);
+
+    QCOMPARE(m_menu->Timer1.interval(), 700); // set by the window's activation
+    const QColor P(0xFFB9FF), C(0xB9FFFF), Y(0xFFFFB9), B(0xB9B9FF);
+    const QColor table[5][4] = {{C, Y, B, P}, {Y, B, P, C}, {B, P, C, Y}, {P, C, Y, B}, {C, Y, B, P}};
+    for (int tick = 0; tick < 5; ++tick) {
+        // The step counter runs 2, 3, 4, 5, then 5 turns back into 1 and on to 2.
+        QTRY_COMPARE_WITH_TIMEOUT(m_menu->colourStep(), tick % 4 + 2, 1500);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(colourOf(i), table[tick][i]);
+    }
+}
+
+void TestLauncher::programButton_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("startedProgram");
+    QTest::addColumn<QString>("viewerTitle");
+    QTest::newRow("left on Veskalind") << 0 << Qt::LeftButton << "Veskalind" << "";
+    QTest::newRow("left on Brenquist") << 1 << Qt::LeftButton << "Brenquist" << "";
+    QTest::newRow("left on Hobrenzel") << 2 << Qt::LeftButton << "Hobrenzel" << "";
+    QTest::newRow("left on Quendrilo") << 3 << Qt::LeftButton << "Quendriloその２" << "";
+    QTest::newRow("right on Veskalind") << 0 << Qt::RightButton << "" << "Veskalindについて";
+    QTest::newRow("right on Brenquist") << 1 << Qt::RightButton << "" << "Brenquistについて";
+    QTest::newRow("middle on Veskalind") << 0 << Qt::MiddleButton << "" << "";
+}
+
+void TestLauncher::programButton()
+{
+    QFETCH(int, index);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, startedProgram);
+    QFETCH(QString, viewerTitle);
+    showMenu();
+    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+
+    QTest::mouseClick(m_menu->button(index), button);
+
+    if (startedProgram.isEmpty()) {
+        QTest::qWait(500);
+        QCOMPARE(started(), QStringList());
+    } else {
+        QTRY_COMPARE(started(), QStringList{startedProgram});
+    }
+    const QList<Form1 *> viewers = openWindows<Form1>();
+    QCOMPARE(viewers.size(), viewerTitle.isEmpty() ? 0 : 1);
+    if (!viewerTitle.isEmpty())
+        QCOMPARE(viewers.at(0)->windowTitle(), viewerTitle);
+    // The music stops for every button; left and right play their own sound.
+    QCOMPARE(common::mciIsPlaying(QStringLiteral("mcifile")), button != Qt::MiddleButton);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestLauncher::startsTwice()
+{
+    showMenu();
+    QTest::mouseClick(m_menu->Command3, Qt::LeftButton);
+    QTest::mouseClick(m_menu->Command3, Qt::LeftButton);
+    QTRY_COMPARE(started(), (QStringList{QStringLiteral("Hobrenzel"), QStringLiteral("Hobrenzel")}));
+}
+
+void TestLauncher::keyboardStartsNothing()
+{
+    showMenu();
+    m_menu->Command1->setFocus();
+    QTest::keyClick(m_menu->Command1, Qt::Key_Space);
+    QTest::keyClick(m_menu->Command1, Qt::Key_Return);
+    QTest::qWait(500);
+    QCOMPARE(started(), QStringList());
+    QCOMPARE(openWindows<Form1>().size(), 0);
+}
+
+void TestLauncher::missingSoundsStillStart()
+{
+    QVERIFY(QDir(m_suite.filePath(QStringLiteral("サウンド"))).removeRecursively());
+    showMenu();
+    QTest::mouseClick(m_menu->Command2, Qt::LeftButton);
+    QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+    QTRY_COMPARE(started(), QStringList{QStringLiteral("Brenquist")});
+    QCOMPARE(openWindows<Form1>().size(), 1);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestLauncher::deviceErrorStopsTheHandler_data()
+{
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("click sound") << "CLICK.WAV" << Qt::LeftButton;
+    QTest::newRow("right-click sound") << "GS1.WAV" << Qt::RightButton;
+}
+
+void TestLauncher::deviceErrorStopsTheHandler()
+{
+    QFETCH(QString, sound);
+    QFETCH(Qt::MouseButton, button);
+    // A sound file that no decoder accepts: the device refuses to open it.
+    QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("サウンド/") + sound), "not a sound at all"));
+    showMenu();
+    QTest::mouseClick(m_menu->Command1, button);
+    QTest::qWait(500);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).title, QStringLiteral("Tollimark211"));
+    QCOMPARE(m_messages.at(0).icon, common::MessageIcon::Stop);
+    QVERIFY2(m_messages.at(0).text.contains(sound), qPrintable(m_messages.at(0).text));
+    QCOMPARE(started(), QStringList());
+    QCOMPARE(openWindows<Form1>().size(), 0);
+    // The menu stays usable: the other sound still works.
+    QTest::mouseClick(m_menu->Command1, button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void TestLauncher::viewerIsReused()
+{
+    showMenu();
+    QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+    QTest::mouseClick(m_menu->Command2, Qt::RightButton);
+    const QList<Form1 *> viewers = openWindows<Form1>();
+    QCOMPARE(viewers.size(), 1);
+    QCOMPARE(viewers.at(0)->windowTitle(), QStringLiteral("Brenquistについて"));
+    QCOMPARE(viewers.at(0)->Text1->toPlainText(), QStringLiteral("計算ドリル\n"));
+
+    // OK closes it; the next description opens a fresh viewer.
+    QTest::mouseClick(viewers.at(0)->Command1, Qt::LeftButton);
+    QTRY_COMPARE(openWindows<Form1>().size(), 0);
+    QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+    QTRY_COMPARE(openWindows<Form1>().size(), 1);
+    QCOMPARE(openWindows<Form1>().at(0)->Text1->toPlainText(), QStringLiteral("色の実験室です。\n\n使い方①\n"));
+}
+
+void TestLauncher::missingDescription()
+{
+    QVERIFY(QFile::remove(m_suite.filePath(QStringLiteral("Fennowicktext/Veskalindについて.txt"))));
+    showMenu();
+    QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).title, QStringLiteral("Tollimark211"));
+    QCOMPARE(m_messages.at(0).icon, common::MessageIcon::None);
+    QCOMPARE(m_messages.at(0).text, QStringLiteral("ファイルが見つかりません。\n"
+                                                   "「Fennowicktext」フォルダーを同じところに入れてください。"));
+    QCOMPARE(openWindows<Form1>().size(), 0);
+}
+
+void TestLauncher::descriptionInUtf8WithLf()
+{
+    writeDescription(QStringLiteral("Hobrenzel"), QByteArray("\xe5\xa5\x89\xe4\xbb\x95\n2\xe8\xa1\x8c\xe7\x9b\xae\n"));
+    writeDescription(QStringLiteral("Quendrilo"), QByteArray());
+    showMenu();
+    QTest::mouseClick(m_menu->Command3, Qt::RightButton);
+    QCOMPARE(openWindows<Form1>().at(0)->Text1->toPlainText(), QStringLiteral("奉仕\n2行目\n"));
+    QTest::mouseClick(m_menu->Command4, Qt::RightButton); // an empty file shows an empty text
+    QCOMPARE(openWindows<Form1>().at(0)->windowTitle(), QStringLiteral("Quendriloについて"));
+    QCOMPARE(openWindows<Form1>().at(0)->Text1->toPlainText(), QString());
+}
+
+void TestLauncher::titleLabel()
+{
+    showMenu();
+    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTest::mouseClick(m_menu->Label1, Qt::RightButton);
+    QCOMPARE(openWindows<Form1>().at(0)->windowTitle(), QStringLiteral("Fennowickについて"));
+    QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+    QCOMPARE(openWindows<Form2>().size(), 1);
+    // Neither touches the music.
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+}
+
+void TestLauncher::background_data()
+{
+    QTest::addColumn<bool>("musicFile");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("playingAfter");
+    QTest::newRow("left restarts the music") << true << Qt::LeftButton << true;
+    QTest::newRow("right stops it") << true << Qt::RightButton << false;
+    QTest::newRow("middle does nothing") << true << Qt::MiddleButton << true;
+    QTest::newRow("left without the music file changes nothing") << false << Qt::LeftButton << true;
+}
+
+void TestLauncher::background()
+{
+    QFETCH(bool, musicFile);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, playingAfter);
+    showMenu();
+    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    if (!musicFile)
+        QVERIFY(QFile::remove(m_suite.filePath(QStringLiteral("サウンド/Tollimark1.mid"))));
+    QTest::mouseClick(m_menu.get(), button, {}, QPoint(5, 5));
+    QCOMPARE(common::mciIsPlaying(QStringLiteral("mcifile")), playingAfter);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestLauncher::aboutBox()
+{
+    showMenu();
+    QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+    QList<Form2 *> boxes = openWindows<Form2>();
+    QCOMPARE(boxes.size(), 1);
+    Form2 *box = boxes.at(0);
+    QCOMPARE(box->Label3->text(), QStringLiteral("バージョン  2.15"));
+    QCOMPARE(Form2::versionLine(10, 0, 12), QStringLiteral("バージョン  10.012"));
+
+    // The window is cut to the ellipse inscribed in 450 x 200 pixels.
+    const QRegion region = box->mask();
+    QVERIFY(region.contains(QPoint(225, 100)));
+    QVERIFY(region.contains(QPoint(5, 100)));
+    QVERIFY(!region.contains(QPoint(3, 3)));       // top-left corner
+    QVERIFY(!region.contains(QPoint(box->width() - 3, 3)));
+    QCOMPARE(box->height(), 202);
+    QVERIFY(!region.contains(QPoint(225, 201))); // below the ellipse, inside the window
+    QVERIFY(!region.contains(QPoint(5, 195)));      // bottom-left corner
+
+    // Opening it again keeps one box.
+    QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+    QCOMPARE(openWindows<Form2>().size(), 1);
+
+    // Its picture, with any button, leads to the modal picture window.
+    QTest::mouseClick(box->Image1, Qt::RightButton);
+    QTRY_COMPARE(openWindows<Form2>().size(), 0);
+    const QList<Form14 *> pictures = openWindows<Form14>();
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(QApplication::activeModalWidget(), pictures.at(0));
+    QCOMPARE(pictures.at(0)->size(), QSize(498, 374));
+    QTest::mouseClick(pictures.at(0)->Image1, Qt::LeftButton);
+    QTRY_COMPARE(openWindows<Form14>().size(), 0);
+}
+
+QTEST_MAIN(TestLauncher)
+#include "tst_launcher.moc"
