@@ -5,6 +5,8 @@
 // description. The window plays the suite's music when it opens, restarts
 // or stops it on background clicks, and rotates the button colours.
 
+#include "form1.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -17,8 +19,6 @@ class Label;
 } // namespace common
 
 namespace tollimark {
-
-class Form1;
 
 class Form3 final : public QWidget
 {
