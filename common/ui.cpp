@@ -108,6 +108,7 @@ void GraphicalButton::setBackColor(const QColor &colour)
     setStyleSheet(QStringLiteral(
                       "QPushButton { background-color: %1; color: black; border: 2px outset %2; }"
                       "QPushButton:pressed { border-style: inset; }"
+                      "QPushButton:disabled { color: gray; }"
                       "QPushButton:focus { outline: 1px dotted black; }")
                       .arg(colour.name(), colour.darker(130).name()));
 }

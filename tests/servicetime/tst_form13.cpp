@@ -36,6 +36,7 @@ private slots:
     void colours_data();
     void colours();
     void promptTextIsBlue();
+    void disabledCaptionsAreGrey();
 
 private:
     void type(const QString &text);
@@ -406,6 +407,28 @@ void Form13Test::promptTextIsBlue()
             blue += (image.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
     }
     QVERIFY2(blue > 20, qPrintable(QString::number(blue)));
+}
+
+// The darkest pixel of a control: its caption's ink.
+static int darkestGrey(const QImage &image)
+{
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            darkest = qMin(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
+}
+
+void Form13Test::disabledCaptionsAreGrey()
+{
+    // A user sees that 分 and 計算 wait for the amount to be entered.
+    QCOMPARE(darkestGrey(m_window->Cmd3->grab().toImage()), 0);
+    type(QStringLiteral("3"));
+    const int disabled = darkestGrey(m_window->Cmd3->grab().toImage());
+    QVERIFY2(disabled > 64, qPrintable(QString::number(disabled)));
+    QTest::keyClick(m_window->Text1, Qt::Key_Backspace);
+    QCOMPARE(darkestGrey(m_window->Cmd3->grab().toImage()), 0);
 }
 
 QTEST_MAIN(Form13Test)
