@@ -535,20 +535,20 @@ QImage paintAboutPicture()
     // The ridge: a high snowy range, then nearer wooded ridges fading into mist.
     paintRange(img, {.seed = 3, .peaks = 9, .summitTop = h * 0.26, .summitBottom = h * 0.40, .baseY = h * 0.52,
                      .slopeMin = 0.45, .slopeMax = 1.0, .lit = QColor(200, 206, 222), .shadow = QColor(92, 106, 142),
-                     .haze = QColor(214, 222, 234), .hazeAmount = 0.12, .footHaze = 0.7, .texture = 0.35,
+                     .haze = QColor(214, 222, 234), .hazeAmount = 0.05, .footHaze = 0.65, .texture = 0.4,
                      .snowLine = h * 0.33});
     paintMist(img, h * 0.50, 34, QColor(246, 244, 240, 200), 30, 4);
     paintRidge(img, {.seed = 8, .baseY = h * 0.54, .amplitude = 42, .wavelength = 180, .octaves = 5,
                      .sharpness = 0.45, .top = QColor(84, 110, 128), .bottom = QColor(150, 170, 182), .depth = 70,
                      .shading = 0.12});
-    paintMist(img, h * 0.60, 30, QColor(250, 248, 244, 215), 36, 9);
+    paintMist(img, h * 0.60, 30, QColor(250, 248, 244, 200), 60, 9);
     paintRidge(img, {.seed = 13, .baseY = h * 0.64, .amplitude = 22, .wavelength = 150, .octaves = 5,
                      .sharpness = 0.25, .top = QColor(68, 96, 88), .bottom = QColor(150, 168, 160), .depth = 45,
                      .shading = 0.1});
-    paintMist(img, h * 0.68, 26, QColor(252, 250, 246, 225), 40, 14);
+    paintMist(img, h * 0.68, 26, QColor(252, 250, 246, 210), 60, 14);
     paintMeadow(img, {.seed = 17, .horizon = h * 0.70, .far = QColor(150, 172, 112), .near = QColor(58, 96, 34),
                       .blades = 7000, .flowers = 0, .roll = 6});
-    paintMist(img, h * 0.72, 16, QColor(255, 255, 255, 120), 20, 19);
+    paintMist(img, h * 0.74, 22, QColor(255, 255, 255, 130), 40, 19);
     vignette(img, 70);
 
     drawLettering(img, salvationVerse(), w / 2.0, 28);

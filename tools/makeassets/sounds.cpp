@@ -78,7 +78,7 @@ std::vector<double> synthChime()
 {
     std::vector<double> out = silence(0.80);
     // A bell: the fundamental, a bright inharmonic partial and a soft octave.
-    const std::initializer_list<Partial> bell = {{1, 1, 0.42}, {2.76, 0.28, 0.12}, {2, 0.18, 0.22},
+    const std::initializer_list<Partial> bell = {{1, 1, 0.32}, {2.76, 0.28, 0.12}, {2, 0.18, 0.2},
                                                  {5.4, 0.06, 0.05}};
     addNote(out, 0.0, 1318.51, 0.9, bell);  // E6
     addNote(out, 0.30, 1046.50, 1.0, bell); // C6
@@ -118,7 +118,8 @@ void writeWave(const QString &path, std::vector<double> samples)
 {
     // Short fades so neither end clicks.
     const std::size_t in = kSampleRate / 2000;  // 0.5 ms: keeps the attack crisp
-    const std::size_t out = kSampleRate / 200;  // 5 ms
+    // 5 ms for the shortest sounds, up to 60 ms for the ringing ones.
+    const std::size_t out = std::clamp<std::size_t>(samples.size() / 10, kSampleRate / 200, kSampleRate * 6 / 100);
     for (std::size_t i = 0; i < in && i < samples.size(); ++i)
         samples[i] *= double(i) / in;
     for (std::size_t i = 0; i < out && i < samples.size(); ++i)
