@@ -1,0 +1,145 @@
+#include "form5.h"
+
+#include "colours.h"
+#include "form2.h"
+#include "lists.h"
+#include "picture.h"
+#include "windows.h"
+
+#include "common/ui.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace veskalind {
+
+namespace {
+
+const QString kStartPicture = QStringLiteral(":/veskalind/start.jpg");
+
+} // namespace
+
+Form5::Form5(Windows &windows, QWidget *parent)
+    : QWidget(parent)
+    , m_windows(windows)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Drubenor"));
+    common::resizeTwips(this, 7230, 4230);
+    move(common::px(2460), common::px(435));
+
+    Drive1 = new QComboBox(this);
+    common::placeTwips(Drive1, 0, 0, 1815, 300);
+    Dir1 = new FolderList(this);
+    common::placeTwips(Dir1, 0, 360, 1815, 1770);
+    File1 = new QListWidget(this);
+    common::placeTwips(File1, 0, 2160, 1815, 2070);
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->addItems(matchingFiles(Dir1->path(), kPicturePattern));
+
+    Picture1 = new PictureBox(this);
+    Picture1->move(common::px(1920), common::px(120));
+    Picture1->setPicture(loadPicture(kStartPicture).image);
+
+    connect(Drive1, &QComboBox::currentIndexChanged, this, &Form5::Drive1_Change);
+    connect(Dir1, &FolderList::changed, this, &Form5::Dir1_Change);
+    connect(Dir1, &FolderList::failed, this, &Form5::Dir1_Failed);
+    // A list's click is a change of its selection, by mouse or by keys.
+    connect(File1, &QListWidget::currentRowChanged, this, &Form5::File1_Click);
+    connect(Picture1, &PictureBox::mouseMove, this,
+            [this](int, QPointF pos) { Picture1_MouseMove(pos); });
+
+    setDrives(machineDrives());
+    Form_Load();
+}
+
+void Form5::setDrives(const QList<Drive> &drives)
+{
+    m_drives = drives;
+    const QSignalBlocker blocker(Drive1);
+    Drive1->clear();
+    for (const Drive &d : drives)
+        Drive1->addItem(d.caption);
+    selectDriveOf(Dir1->path());
+}
+
+void Form5::selectDriveOf(const QString &folder)
+{
+    const QSignalBlocker blocker(Drive1);
+    Drive1->setCurrentIndex(driveIndexOf(m_drives, folder));
+}
+
+void Form5::Form_Load()
+{
+    // A start folder that cannot be listed is ignored; the list keeps its own.
+    Dir1->setPath(startFolder());
+    selectDriveOf(Dir1->path());
+}
+
+void Form5::Drive1_Change()
+{
+    const int index = Drive1->currentIndex();
+    if (index < 0 || index >= m_drives.size())
+        return;
+    const QString root = m_drives[index].rootPath;
+    if (driveIsReady(root) && Dir1->setPath(root))
+        return;
+    common::messageBox(this, kApplicationTitle, kNoFileMessage);
+    // Back to the root, which runs this handler again for it; the root
+    // itself failing must not loop.
+    if (index != 0)
+        Drive1->setCurrentIndex(0);
+}
+
+void Form5::Dir1_Change()
+{
+    const QSignalBlocker blocker(File1);
+    File1->clear();
+    File1->addItems(matchingFiles(Dir1->path(), kPicturePattern));
+}
+
+void Form5::Dir1_Failed()
+{
+    common::messageBox(this, kApplicationTitle, kNoFileMessage);
+}
+
+void Form5::File1_Click()
+{
+    const QListWidgetItem *item = File1->currentItem();
+    if (!item)
+        return;
+    const LoadedPicture loaded = loadPicture(QDir(Dir1->path()).filePath(item->text()));
+    if (!loaded.ok()) {
+        // The picture shown before stays.
+        common::messageBox(this, kApplicationTitle, loaded.error);
+        return;
+    }
+    Picture1->setPicture(loaded.image);
+}
+
+void Form5::Picture1_MouseMove(QPointF pos)
+{
+    Form2 &mixer = m_windows.showMixer();
+    mixer.Label16->setVisible(true);
+    const std::int32_t c = colourNumberAt(Picture1->picture(), pos, Picture1->size());
+    mixer.Label16->setText(hexText(c));
+    const int red = redOf(c);
+    const int green = greenOf(c);
+    const int blue = blueOf(c);
+    mixer.HScroll1->setValue(red);
+    mixer.HScroll2->setValue(green);
+    mixer.HScroll3->setValue(blue);
+    mixer.Label16->setForeColor(inverseColour(red, green, blue));
+}
+
+void Form5::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit unloaded();
+}
+
+} // namespace veskalind

@@ -1,0 +1,342 @@
+// The mixer window: scroll bars and their change handlers, the swatches and
+// the "no change, no handler" rule, the pointer step with its hex text and
+// dots, and the double-click that opens the picker. Colours are read from
+// the grabbed window.
+
+#include "form2.h"
+#include "form5.h"
+#include "guihelpers.h"
+#include "windows.h"
+
+#include "common/ui.h"
+
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+using namespace veskalind;
+using testgui::shownColour;
+using testgui::showsColour;
+
+namespace {
+
+// A point of the window's own surface, clear of every control.
+constexpr QPoint kOpenSpot(40, 40);
+
+QRect subControlRect(QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+} // namespace
+
+class TestMixer final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void userMovesBar_data();
+    void userMovesBar();
+    void thumbDragChangesAtItsEnd();
+    void fullRedShowsFFInCyan();
+    void swatches_data();
+    void swatches();
+    void sameSwatchAgainRunsNoHandler();
+    void dots_data();
+    void dots();
+    void dotsWipedByNextColour();
+    void pointerOffTheSurface_data();
+    void pointerOffTheSurface();
+    void doubleClickOpensPicker();
+
+private:
+    Form2 *form() const { return m_windows->mixer(); }
+    QScrollBar *bar(int i) const
+    {
+        return std::array{form()->HScroll1, form()->HScroll2, form()->HScroll3}[i];
+    }
+    common::Label *valueLabel(int i) const
+    {
+        return std::array{form()->Label13, form()->Label14, form()->Label15}[i];
+    }
+
+    std::unique_ptr<Windows> m_windows;
+};
+
+void TestMixer::init()
+{
+    m_windows = std::make_unique<Windows>();
+    Form2 &mixer = m_windows->showMixer();
+    QVERIFY(QTest::qWaitForWindowExposed(&mixer));
+}
+
+void TestMixer::cleanup()
+{
+    m_windows.reset();
+    common::setMessageBoxSink({});
+}
+
+void TestMixer::startState()
+{
+    QCOMPARE(form()->windowTitle(), u"Veskalind"_qs);
+    QCOMPARE(form()->size(), QSize(315, 219));
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::black));
+    QCOMPARE(bar(0)->value(), 1);
+    QCOMPARE(bar(1)->value(), 1);
+    QCOMPARE(bar(2)->value(), 0);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bar(i)->minimum(), 0);
+        QCOMPARE(bar(i)->maximum(), 255);
+        QCOMPARE(bar(i)->pageStep(), 17);
+        QCOMPARE(valueLabel(i)->text(), u"0"_qs);
+    }
+    QCOMPARE(form()->Label16->text(), QString());
+    // The value labels in their own colours.
+    QCOMPARE(shownColour(form()->Label13, QPoint(2, 2)), QColor(0xFF, 0, 0));
+    QCOMPARE(shownColour(form()->Label14, QPoint(2, 2)), QColor(0, 0xFF, 0));
+    QCOMPARE(shownColour(form()->Label15, QPoint(2, 2)), QColor(0, 0, 0xFF));
+}
+
+void TestMixer::userMovesBar_data()
+{
+    QTest::addColumn<int>("barIndex");
+    QTest::addColumn<int>("part"); // QStyle::SubControl
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QColor>("colour");
+
+    QTest::newRow("red right arrow") << 0 << int(QStyle::SC_ScrollBarAddLine) << 2 << QColor(2, 0, 0);
+    QTest::newRow("red left arrow") << 0 << int(QStyle::SC_ScrollBarSubLine) << 0 << QColor(0, 0, 0);
+    QTest::newRow("green track right") << 1 << int(QStyle::SC_ScrollBarAddPage) << 18 << QColor(0, 18, 0);
+    QTest::newRow("blue track right") << 2 << int(QStyle::SC_ScrollBarAddPage) << 17 << QColor(0, 0, 17);
+    QTest::newRow("blue right arrow") << 2 << int(QStyle::SC_ScrollBarAddLine) << 1 << QColor(0, 0, 1);
+}
+
+void TestMixer::userMovesBar()
+{
+    QFETCH(int, barIndex);
+    QFETCH(int, part);
+    QFETCH(int, value);
+    QFETCH(QColor, colour);
+    QScrollBar *b = bar(barIndex);
+    const QRect r = subControlRect(b, QStyle::SubControl(part));
+    QVERIFY(!r.isEmpty());
+    QTest::mouseClick(b, Qt::LeftButton, {}, r.center());
+    QCOMPARE(b->value(), value);
+    QCOMPARE(valueLabel(barIndex)->text(), QString::number(value));
+    QCOMPARE(shownColour(form(), kOpenSpot), colour);
+}
+
+void TestMixer::thumbDragChangesAtItsEnd()
+{
+    QScrollBar *b = bar(0);
+    QSignalSpy changes(b, &QScrollBar::valueChanged);
+    const QPoint from = subControlRect(b, QStyle::SC_ScrollBarSlider).center();
+    const QRect groove = subControlRect(b, QStyle::SC_ScrollBarGroove);
+    const QPoint to(groove.center().x(), from.y());
+
+    QTest::mousePress(b, Qt::LeftButton, {}, from);
+    testgui::moveWithButtons(b, QPointF((from.x() + to.x()) / 2.0, from.y()), Qt::LeftButton);
+    testgui::moveWithButtons(b, to, Qt::LeftButton);
+    // While the thumb moves the colour and the label stay.
+    QVERIFY(b->sliderPosition() > 100);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(form()->Label13->text(), u"0"_qs);
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::black));
+
+    QTest::mouseRelease(b, Qt::LeftButton, {}, to);
+    QCOMPARE(changes.count(), 1);
+    const int red = b->value();
+    QVERIFY(red > 100 && red < 160);
+    QCOMPARE(form()->Label13->text(), QString::number(red));
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(red, 0, 0));
+}
+
+void TestMixer::fullRedShowsFFInCyan()
+{
+    QTest::keyClick(bar(0), Qt::Key_End);
+    QCOMPARE(bar(0)->value(), 255);
+    QCOMPARE(form()->Label13->text(), u"255"_qs);
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0xFF, 0, 0));
+
+    testgui::pointAt(form(), kOpenSpot);
+    QCOMPARE(form()->Label16->text(), u"FF"_qs);
+    QVERIFY(showsColour(form()->Label16, QColor(0x00, 0xFF, 0xFF)));
+    // Moving without a button draws nothing.
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0xFF, 0, 0));
+}
+
+void TestMixer::swatches_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QColor>("colour");
+    const std::array<QColor, 12> colours{QColor(0, 0, 0),       QColor(0, 0, 255),     QColor(0, 255, 0),
+                                         QColor(0, 255, 255),   QColor(255, 0, 0),     QColor(255, 0, 255),
+                                         QColor(255, 255, 0),   QColor(255, 255, 255), QColor(255, 125, 150),
+                                         QColor(150, 125, 255), QColor(0, 125, 0),     QColor(255, 150, 125)};
+    for (int i = 0; i < 12; ++i)
+        QTest::addRow("Label%d %s", i + 1, qPrintable(colours[i].name())) << i + 1 << colours[i];
+}
+
+void TestMixer::swatches()
+{
+    QFETCH(int, number);
+    QFETCH(QColor, colour);
+    common::Label *swatch = form()->swatchLabel(number);
+    QCOMPARE(shownColour(swatch, QPoint(swatch->width() / 2, swatch->height() / 2)), colour);
+
+    std::array<std::unique_ptr<QSignalSpy>, 3> spies;
+    for (int i = 0; i < 3; ++i)
+        spies[i] = std::make_unique<QSignalSpy>(bar(i), &QScrollBar::valueChanged);
+    const std::array<int, 3> start{1, 1, 0};
+    const std::array<int, 3> target{colour.red(), colour.green(), colour.blue()};
+
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QCOMPARE(shownColour(form(), kOpenSpot), colour);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bar(i)->value(), target[i]);
+        // A bar that already stood there runs no handler, and its label
+        // keeps its text.
+        QCOMPARE(spies[i]->count(), start[i] != target[i] ? 1 : 0);
+        QCOMPARE(valueLabel(i)->text(), start[i] != target[i] ? QString::number(target[i]) : u"0"_qs);
+    }
+}
+
+void TestMixer::sameSwatchAgainRunsNoHandler()
+{
+    QTest::mouseClick(form()->swatchLabel(10), Qt::LeftButton);
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
+    testgui::moveWithButtons(form(), kOpenSpot, Qt::LeftButton);
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(255 - 0x96, 255 - 0x7D, 0));
+
+    QSignalSpy red(bar(0), &QScrollBar::valueChanged);
+    QSignalSpy blue(bar(2), &QScrollBar::valueChanged);
+    QTest::mouseClick(form()->swatchLabel(10), Qt::LeftButton);
+    QCOMPARE(red.count(), 0);
+    QCOMPARE(blue.count(), 0);
+    // Setting the background colour clears the surface even when it is the same.
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
+}
+
+void TestMixer::dots_data()
+{
+    QTest::addColumn<int>("swatch");
+    QTest::addColumn<Qt::MouseButtons>("buttons");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("left on black") << 1 << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("left on pink") << 9 << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("left and right") << 1 << (Qt::LeftButton | Qt::RightButton) << false;
+    QTest::newRow("left and middle") << 9 << (Qt::LeftButton | Qt::MiddleButton) << false;
+    QTest::newRow("right alone") << 1 << Qt::MouseButtons(Qt::RightButton) << false;
+    QTest::newRow("no button") << 9 << Qt::MouseButtons() << false;
+}
+
+void TestMixer::dots()
+{
+    QFETCH(int, swatch);
+    QFETCH(Qt::MouseButtons, buttons);
+    QFETCH(bool, drawn);
+    QTest::mouseClick(form()->swatchLabel(swatch), Qt::LeftButton);
+    const QColor back = shownColour(form(), kOpenSpot);
+    const QColor inverse(255 - back.red(), 255 - back.green(), 255 - back.blue());
+
+    const QList<QPoint> trail{QPoint(30, 30), QPoint(45, 30), QPoint(60, 40)};
+    for (const QPoint &p : trail)
+        testgui::moveWithButtons(form(), p, buttons);
+    for (const QPoint &p : trail) {
+        const QColor expected = drawn ? inverse : back;
+        QCOMPARE(shownColour(form(), p), expected);
+        // Five pixels across: two either side of the pointer, not three.
+        QCOMPARE(shownColour(form(), p + QPoint(2, 0)), expected);
+        QCOMPARE(shownColour(form(), p + QPoint(0, -2)), expected);
+        QCOMPARE(shownColour(form(), p + QPoint(-3, 0)), back);
+        QCOMPARE(shownColour(form(), p + QPoint(0, 3)), back);
+    }
+    QCOMPARE(shownColour(form(), QPoint(38, 30)), back);
+    QVERIFY(showsColour(form()->Label16, inverse));
+
+    // The hex text is the surface colour under the pointer, dot included.
+    testgui::pointAt(form(), trail[0]);
+    const QColor under = drawn ? inverse : back;
+    QCOMPARE(form()->Label16->text(),
+             QString::number(under.red() + 256 * under.green() + 65536 * under.blue(), 16).toUpper());
+}
+
+void TestMixer::dotsWipedByNextColour()
+{
+    testgui::moveWithButtons(form(), kOpenSpot, Qt::LeftButton);
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::white));
+    // Dots survive a repaint of the whole window.
+    form()->repaint();
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::white));
+
+    QTest::mouseClick(bar(2), Qt::LeftButton, {}, subControlRect(bar(2), QStyle::SC_ScrollBarAddLine).center());
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0, 0, 1));
+}
+
+void TestMixer::pointerOffTheSurface_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the large label") << "Label16";
+    QTest::newRow("the scroll bar frame") << "Frame1";
+    QTest::newRow("the swatch frame") << "Frame2";
+}
+
+void TestMixer::pointerOffTheSurface()
+{
+    QFETCH(QString, control);
+    QWidget *w = control == u"Label16" ? static_cast<QWidget *>(form()->Label16)
+        : control == u"Frame1"         ? static_cast<QWidget *>(form()->Frame1)
+                                       : static_cast<QWidget *>(form()->Frame2);
+    QTest::mouseClick(form()->swatchLabel(8), Qt::LeftButton);
+    testgui::pointAt(form(), kOpenSpot);
+    QCOMPARE(form()->Label16->text(), u"FFFFFF"_qs);
+    QTest::mouseClick(form()->swatchLabel(2), Qt::LeftButton);
+    // Over a control the window's own pointer step does not run (it would
+    // read the new blue), nor does a double-click open the picker.
+    testgui::moveTo(w, QPoint(3, 3));
+    QCOMPARE(form()->Label16->text(), u"FFFFFF"_qs);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!m_windows->picker());
+}
+
+void TestMixer::doubleClickOpensPicker()
+{
+    QTest::mouseDClick(form(), Qt::LeftButton, {}, kOpenSpot);
+    QVERIFY(m_windows->picker());
+    QVERIFY(m_windows->picker()->isVisible());
+    QCOMPARE(m_windows->picker()->windowTitle(), u"Drubenor"_qs);
+    // The mixer stays as it was.
+    QVERIFY(form()->isVisible());
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::black));
+
+    // A picker closed and opened again starts afresh.
+    Form5 *first = m_windows->picker();
+    first->close();
+    QVERIFY(!m_windows->picker());
+    QTest::mouseDClick(form(), Qt::LeftButton, {}, kOpenSpot);
+    QVERIFY(m_windows->picker());
+    QVERIFY(m_windows->picker()->isVisible());
+}
+
+QTEST_MAIN(TestMixer)
+#include "tst_mixer.moc"
