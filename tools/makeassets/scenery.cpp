@@ -59,8 +59,6 @@ struct RidgeStyle
     QColor bottom;           // colour further down
     double depth = 120;      // over how many pixels top turns into bottom
     double shading = 0.35;   // strength of the light on the slopes
-    double snowLine = -1;    // crest parts above this y carry snow
-    QColor snow = QColor(248, 250, 255);
 };
 
 std::vector<double> ridgeLine(const RidgeStyle &s, int width)
@@ -77,8 +75,8 @@ std::vector<double> ridgeLine(const RidgeStyle &s, int width)
     return ys;
 }
 
-// Draws one layer of mountains with light from the left; returns its crest line.
-std::vector<double> paintRidge(QImage &image, const RidgeStyle &s)
+// Draws one layer of rounded hills with light from the left.
+void paintRidge(QImage &image, const RidgeStyle &s)
 {
     const int w = image.width();
     const int h = image.height();
@@ -101,7 +99,6 @@ std::vector<double> paintRidge(QImage &image, const RidgeStyle &s)
     p.fillPath(path, g);
 
     p.setClipPath(path);
-    const Noise1D snowEdge(s.seed + 77, 4, 18);
     for (int x = 0; x < w; ++x) {
         // Slope over a few pixels: faces rising to the right look towards the light.
         const double slope = (crest(x + 9) - crest(x - 9)) / 18.0;
@@ -116,24 +113,7 @@ std::vector<double> paintRidge(QImage &image, const RidgeStyle &s)
         c.setAlpha(0);
         shade.setColorAt(1, c);
         p.fillRect(QRectF(x, top - 2, 1, fall + 2), shade);
-
-        if (s.snowLine > 0) {
-            const double line = s.snowLine + snowEdge.value(x) * 14 + (slope > 0 ? 6 : -2);
-            if (top < line) {
-                QColor snow = s.snow;
-                if (light < 0)
-                    snow = mix(snow, QColor(150, 170, 205), -light * 2.2);
-                QLinearGradient sg(0, top, 0, line);
-                sg.setColorAt(0, snow);
-                sg.setColorAt(0.75, snow);
-                QColor end = snow;
-                end.setAlpha(0);
-                sg.setColorAt(1, end);
-                p.fillRect(QRectF(x, top - 2, 1, line - top + 2), sg);
-            }
-        }
     }
-    return ys;
 }
 
 struct RangeStyle
