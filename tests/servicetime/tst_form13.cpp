@@ -118,6 +118,9 @@ void Form13Test::workedExamples_data()
     QTest::newRow("negative minutes") << QStringList{"3"} << true << QStringList{"-30"} << "2.70";
     QTest::newRow("minus 90 minutes") << QStringList{"5"} << true << QStringList{"-90"} << "3.70";
     QTest::newRow("minutes beyond 32 bits") << QStringList{} << true << QStringList{"3000000000", "30"} << "50000000.30";
+    // Amounts beyond any number end in a sign, not in a crash.
+    QTest::newRow("hours overflow") << QStringList{"1e400"} << true << QStringList{"30"} << "∞";
+    QTest::newRow("minutes overflow") << QStringList{"1"} << true << QStringList{"-1e999"} << "？";
     QTest::newRow("118.5 minutes") << QStringList{} << true << QStringList{"118.5"} << "1.59";
     QTest::newRow("119.5 minutes") << QStringList{} << true << QStringList{"119.5"} << "2.00";
 }
