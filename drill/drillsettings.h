@@ -1,0 +1,55 @@
+#pragma once
+// The drill's three settings as the settings store keeps them: section
+// "kiroku3" of "Fennowick", keys "1" to "3", each a decimal 16-bit integer.
+// Both the drill window and the settings window read them the same way.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+namespace common {
+class SettingsStore;
+}
+
+namespace brenquist {
+
+inline constexpr auto kSettingsSection = "kiroku3";
+
+// Display time that stands for "never hide the problem".
+inline constexpr int kDisplayForever = 60;
+
+struct DrillSettings
+{
+    qint16 maxNumber = 10;
+    qint16 problemCount = 10;
+    qint16 displayTime = 1500;
+
+    friend bool operator==(const DrillSettings &, const DrillSettings &) = default;
+};
+
+// What each option of the settings window stands for, by index.
+inline constexpr std::array<int, 7> kMaxNumberValues = {10, 20, 30, 50, 100, 500, 1000};
+inline constexpr std::array<int, 5> kProblemCountValues = {10, 20, 30, 50, 100};
+inline constexpr std::array<int, 6> kDisplayTimeValues = {500, 1000, 1500, 2000, 3000, kDisplayForever};
+
+// The three stored values; a stored maximum of 0 (also what an empty store
+// gives) means nothing was stored yet, and then the first-run defaults
+// 10, 10, 1500 apply to all three. Other values are used as they are.
+DrillSettings readDrillSettings(const common::SettingsStore &store);
+
+// Writes keys "1", "2", "3" in that order.
+void writeDrillSettings(common::SettingsStore &store, const DrillSettings &settings);
+
+// Index of `value` in one of the option tables, or -1.
+template <std::size_t N>
+constexpr int optionIndex(const std::array<int, N> &values, int value)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (values[i] == value)
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace brenquist
