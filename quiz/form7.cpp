@@ -1,0 +1,607 @@
+#include "form7.h"
+
+#include "form8.h"
+#include "form9.h"
+#include "pictureform.h"
+#include "shape.h"
+
+#include "common/appfolder.h"
+#include "common/settingsstore.h"
+#include "common/sound.h"
+#include "common/textfile.h"
+#include "common/ui.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace quendrilo {
+
+namespace {
+
+constexpr unsigned kWindowBack = 0x000080;
+constexpr unsigned kStartBack = 0xA0FB82;
+constexpr unsigned kHighlight = 0xFFAF1C;
+constexpr unsigned kNormal = 0xC0C0FF;
+constexpr unsigned kTextBack = 0xFFFFC0;
+constexpr unsigned kCorrectText = 0x0000FF;
+constexpr unsigned kWrongText = 0xFF0000;
+constexpr unsigned kGreetingText = 0x993399;
+constexpr int kNextQuestionMs = 1000;
+
+const QString kStoreSection1 = QStringLiteral("kiroku2");   // keys 1-4
+const QString kStoreSection2 = QStringLiteral("kiroku213"); // keys 5-8
+
+const QString kFolderMessage = QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください");
+const QString kQuestionFileNotice = QStringLiteral(
+    "「Quendriloその２」の中に，「Quendrilo‐100」「Quendrilo‐200」「Quendrilo‐300」があるか確認してください。");
+const QString kSoundOnTip = QStringLiteral("クリックで効果音 ＯＮ");
+const QString kSoundOffTip = QStringLiteral("クリックで効果音 ＯＦＦ");
+
+QFont text1Font(int points)
+{
+    return common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), points, true);
+}
+
+} // namespace
+
+Form7::Form7(const QString &appFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , m_appFolderGiven(appFolder)
+{
+    buildControls();
+}
+
+Form7::~Form7()
+{
+    // Secondary windows are top-level windows of their own (they may stay
+    // open after this one closes); whatever is left goes with the form.
+    delete m_form8.data();
+    delete m_form9.data();
+    delete m_form14.data();
+    delete m_form15.data();
+}
+
+QString Form7::title()
+{
+    return QStringLiteral("Quendrilo");
+}
+
+void Form7::buildControls()
+{
+    setWindowTitle(title());
+    setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, common::rgb(kWindowBack));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(common::px(4680), common::px(3204));
+    setMouseTracking(true);
+
+    const QCursor hand = common::pointingHandCursor();
+
+    Command1 = new common::GraphicalButton(QStringLiteral("開始"), this);
+    common::placeTwips(Command1, 240, 120, 1335, 375);
+    Command1->setBackColor(common::rgb(kStartBack));
+    Command1->setCursor(hand);
+    Command1->setMouseTracking(true);
+
+    const auto makeLevelLabel = [this](const QString &caption, int x) {
+        auto *label = new common::Label(caption, this);
+        common::placeTwips(label, x, 240, 735, 255);
+        label->setAlignment(Qt::AlignCenter);
+        label->setOpaque(common::rgb(kNormal));
+        label->setMouseTracking(true);
+        return label;
+    };
+    Label1 = makeLevelLabel(QStringLiteral("初級"), 1800);
+    Label1->setToolTip(QStringLiteral("クリックでバージョン情報"));
+    Label2 = makeLevelLabel(QStringLiteral("中級"), 2760);
+    Label3 = makeLevelLabel(QStringLiteral("上級"), 3720);
+
+    Text1 = new QPlainTextEdit(this);
+    common::placeTwips(Text1, 240, 720, 4215, 1335);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setToolTip(QStringLiteral("ダブルクリックで説明"));
+    Text1->viewport()->setCursor(Qt::IBeamCursor);
+    Text1->setMouseTracking(true);
+    Text1->viewport()->setMouseTracking(true);
+    setText1Style(12, Qt::black);
+
+    Command2 = new common::GraphicalButton(QStringLiteral("Ｏ"), this);
+    common::placeTwips(Command2, 240, 2280, 975, 615);
+    Command2->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 30));
+    Command3 = new common::GraphicalButton(QStringLiteral("×"), this);
+    common::placeTwips(Command3, 3480, 2280, 975, 615);
+    Command3->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 36));
+    for (common::GraphicalButton *button : {Command2, Command3}) {
+        button->setBackColor(common::rgb(kNormal));
+        button->setEnabled(false);
+        button->setCursor(hand);
+        button->setAttribute(Qt::WA_NoMousePropagation);
+    }
+
+    const QStringList choices{QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３")};
+    for (int i = 0; i < 3; ++i) {
+        const int x = 1440 + 600 * i;
+        Shapes[i] = new Shape(this);
+        common::placeTwips(Shapes[i], x, 2280, 615, 495);
+        Shapes[i]->setBackColor(common::rgb(kNormal));
+
+        Labels[i] = new common::Label(choices[i], this);
+        common::placeTwips(Labels[i], x, 2280, 615, 495);
+        Labels[i]->setAlignment(Qt::AlignCenter);
+        Labels[i]->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 20.4, true));
+        Labels[i]->setEnabled(false);
+        Labels[i]->setCursor(hand);
+        Labels[i]->setAttribute(Qt::WA_NoMousePropagation);
+        connect(Labels[i], &common::Label::clicked, this, [this, i] { Label_Click(i); });
+    }
+
+    Timer1 = new QTimer(this);
+
+    connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form7::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form7::Command3_Click);
+    connect(Label1, &common::Label::clicked, this, &Form7::Label1_Click);
+    connect(Label1, &common::Label::doubleClicked, this, &Form7::Label1_Click);
+    connect(Label2, &common::Label::clicked, this, &Form7::Label2_Click);
+    connect(Label3, &common::Label::clicked, this, &Form7::Label3_Click);
+    connect(Label1, &common::Label::mouseMove, this, &Form7::pointerMovedOff);
+    connect(Label3, &common::Label::mouseMove, this, &Form7::pointerMovedOff);
+    // Resting on the 中級 label arms the code entry; what was typed is kept.
+    connect(Label2, &common::Label::mouseMove, this, [this] { m_pointerOnLabel2 = true; });
+    connect(Timer1, &QTimer::timeout, this, &Form7::Timer1_Timer);
+
+    // The window sees every key before its controls do, and it also follows
+    // the pointer over the controls whose moves it handles.
+    for (QWidget *control : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
+                             static_cast<QWidget *>(Command3), static_cast<QWidget *>(Text1)})
+        control->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+bool Form7::Form_Load()
+{
+    m_pointerOnLabel2 = false;
+    m_codeEntry = 0;
+    m_roundStep = 1;
+    m_score = 0;
+    Timer1->setInterval(kNextQuestionMs);
+
+    const common::SettingsStore store;
+    for (int i = 1; i <= 8; ++i)
+        m_saved[i] = store.readInt16(i <= 4 ? kStoreSection1 : kStoreSection2, QString::number(i));
+    m_questionNo = m_saved[1];
+
+    // First run: the levels start at their first questions, sound off.
+    if (m_saved[1] == 0) {
+        m_questionNo = 100;
+        m_saved[1] = 101;
+        m_saved[2] = 201;
+        m_saved[3] = 301;
+        m_saved[4] = 0;
+    }
+    // An early release stored its version number as 30003.
+    if (m_saved[6] == 30003)
+        m_saved[6] = 303;
+
+    if (const std::optional<Greeting> greeting = versionGreeting(m_saved[5], m_saved[6])) {
+        setText1Style(10, common::rgb(kGreetingText));
+        setText1(greeting->text);
+        if (greeting->restartCount)
+            m_saved[5] = 0;
+    }
+    if (const std::optional<QString> hint = hiddenProgramHint(m_saved[5])) {
+        setText1Style(10, common::rgb(kGreetingText));
+        setText1(*hint);
+    }
+    // The count is a 16-bit number; it stays at its largest value.
+    m_saved[5] = qMin(m_saved[5] + 1, 32767);
+
+    m_appFolder = common::appFolderFrom(m_appFolderGiven);
+    if (!LoadAnswerKeys())
+        return false;
+
+    // Numbers stored while longer question files were in place would never
+    // reach their level's end number again; such a level starts afresh.
+    if (!questionInLevel(m_keys, 1, m_saved[1])) {
+        m_saved[1] = 101;
+        m_questionNo = 100;
+    }
+    for (int level = 2; level <= kLevelCount; ++level) {
+        if (!questionInLevel(m_keys, level, m_saved[level]))
+            m_saved[level] = 100 * level + 1;
+    }
+
+    Label3->setToolTip(m_saved[4] == 0 ? kSoundOnTip + QLatin1Char(' ') : kSoundOffTip + QLatin1Char(' '));
+    common::stopSound();
+    m_loaded = true;
+    return true;
+}
+
+bool Form7::LoadAnswerKeys()
+{
+    const KeyFileResult result = parseAnswerKeys(common::readTextLines(keyFilePath(m_appFolder)));
+    switch (result.error) {
+    case KeyFileResult::Error::None:
+        m_keys = result.keys;
+        return true;
+    case KeyFileResult::Error::FolderMessage:
+        common::messageBox(this, title(), kFolderMessage);
+        return false;
+    case KeyFileResult::Error::MissingKey:
+        common::messageBox(this, title(), missingKeyMessage(result));
+        return false;
+    }
+    return false;
+}
+
+void Form7::Command1_Click()
+{
+    setText1Style(12, Qt::black);
+    Timer1->stop();
+
+    m_questionNo += 1;
+    if (m_questionNo == m_keys.levelEnd[1])
+        m_questionNo = 101;
+    if (m_questionNo == m_keys.levelEnd[2])
+        m_questionNo = 201;
+    if (m_questionNo == m_keys.levelEnd[3])
+        m_questionNo = 301;
+
+    Command1->setText(QStringLiteral("問題 %1").arg(m_roundStep));
+
+    if (m_roundStep <= kBeginnerSteps) {
+        // After a question file failed mid-round the number counted on from
+        // belongs to another level; 初級 then starts at its first question.
+        if (!questionInLevel(m_keys, 1, m_questionNo))
+            m_questionNo = 101;
+        m_levelBase = 100;
+        m_currentKeyLine = m_keys.keyLines[1];
+        m_saved[1] = m_questionNo;
+        Label1->setOpaque(common::rgb(kHighlight));
+        Command2->setEnabled(true);
+        Command3->setEnabled(true);
+        for (common::Label *label : Labels)
+            label->setEnabled(false);
+        Command2->setBackColor(common::rgb(kHighlight));
+        Command3->setBackColor(common::rgb(kHighlight));
+    }
+    if (m_roundStep == kBeginnerSteps + 1) {
+        m_saved[1] = m_questionNo;
+        m_questionNo = m_saved[2];
+    }
+    if (m_roundStep >= kBeginnerSteps + 1 && m_roundStep <= kIntermediateEnd) {
+        m_levelBase = 200;
+        m_saved[2] = m_questionNo;
+        m_currentKeyLine = m_keys.keyLines[2];
+        Label1->setOpaque(common::rgb(kNormal));
+        Label2->setOpaque(common::rgb(kHighlight));
+        Command2->setEnabled(true);
+        Command3->setEnabled(true);
+        for (common::Label *label : Labels)
+            label->setEnabled(false);
+    }
+    if (m_roundStep == kIntermediateEnd + 1) {
+        m_saved[2] = m_questionNo;
+        m_questionNo = m_saved[3];
+    }
+    if (m_roundStep >= kIntermediateEnd + 1 && m_roundStep <= kRoundLength) {
+        m_levelBase = 300;
+        m_currentKeyLine = m_keys.keyLines[3];
+        m_saved[3] = m_questionNo;
+        Label2->setOpaque(common::rgb(kNormal));
+        Label3->setOpaque(common::rgb(kHighlight));
+        Command2->setBackColor(common::rgb(kNormal));
+        Command3->setBackColor(common::rgb(kNormal));
+        for (Shape *shape : Shapes)
+            shape->setBackColor(common::rgb(kHighlight));
+        for (common::Label *label : Labels)
+            label->setEnabled(true);
+        Command2->setEnabled(false);
+        Command3->setEnabled(false);
+    }
+    if (m_roundStep != kRoundLength + 1) {
+        LoadQuestion();
+        return;
+    }
+
+    // The round's end.
+    m_saved[3] = m_questionNo;
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    for (common::Label *label : Labels)
+        label->setEnabled(false);
+    for (Shape *shape : Shapes)
+        shape->setBackColor(common::rgb(kNormal));
+    Label3->setOpaque(common::rgb(kNormal));
+    setText1Style(15, Qt::black);
+    m_score = percentage(m_score);
+    setText1(QStringLiteral("正解率 %1 ％でした").arg(m_score));
+    Command1->setText(QStringLiteral("続ける"));
+    m_roundStep = 1;
+    m_questionNo = m_saved[1];
+    m_score = 0;
+}
+
+void Form7::LoadQuestion()
+{
+    m_roundStep += 1;
+    const std::optional<QStringList> lines =
+        readQuestionLines(questionFilePath(m_appFolder, m_levelBase), m_questionNo - m_levelBase);
+    if (!lines) {
+        common::messageBox(this, title(), kFolderMessage);
+        setText1(kQuestionFileNotice);
+        m_roundStep = 1;
+        return;
+    }
+    QString text;
+    for (const QString &line : *lines)
+        text += line + QLatin1Char('\n');
+    setText1(text);
+}
+
+void Form7::JudgeAnswer()
+{
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    for (common::Label *label : Labels)
+        label->setEnabled(false);
+    Command1->setText(QStringLiteral("次の問題"));
+
+    common::stopSound();
+
+    // Every question has a key digit: the key file was checked at start-up.
+    const int k = m_questionNo - m_levelBase;
+    const QChar key = k >= 1 && k <= m_currentKeyLine.size() ? m_currentKeyLine.at(k - 1) : QChar();
+    const bool correct = key >= QLatin1Char('0') && key <= QLatin1Char('9') && m_answerGiven == key.digitValue();
+
+    if (m_saved[4] == 1) {
+        const common::PlayResult played =
+            common::PlaySoundFile(soundPath(m_appFolder, correct ? QStringLiteral("PINPON.WAV") : QStringLiteral("PASS.WAV")));
+        if (played.outcome == common::PlayResult::OpenFailed) {
+            // The answer stays unjudged; the player goes on with 次の問題.
+            common::messageBox(this, title(), played.errorText, common::MessageIcon::Stop);
+            return;
+        }
+    }
+    if (correct)
+        showCorrect();
+    else
+        showWrong();
+}
+
+void Form7::showCorrect()
+{
+    setText1(QString());
+    setText1Colour(common::rgb(kCorrectText));
+    setText1(QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
+    Timer1->start();
+    m_score += 1;
+}
+
+void Form7::showWrong()
+{
+    setText1Colour(common::rgb(kWrongText));
+    setText1(QString());
+    setText1(QStringLiteral("××× ざんねんでした ×××"));
+    Timer1->start();
+}
+
+void Form7::Command2_Click()
+{
+    m_answerGiven = 1;
+    JudgeAnswer();
+}
+
+void Form7::Command3_Click()
+{
+    m_answerGiven = 0;
+    JudgeAnswer();
+}
+
+void Form7::Label_Click(int index)
+{
+    m_answerGiven = index + 1;
+    JudgeAnswer();
+}
+
+void Form7::Timer1_Timer()
+{
+    setText1(QString());
+    Command1_Click();
+}
+
+void Form7::Label1_Click()
+{
+    if (!m_form9)
+        m_form9 = new Form9();
+    common::showModeless(m_form9);
+}
+
+void Form7::Label2_Click()
+{
+    if (m_codeEntry == kHiddenCode1) {
+        if (!m_form14)
+            m_form14 = new Form14();
+        common::showModeless(m_form14);
+    } else if (m_codeEntry == kHiddenCode2) {
+        if (!m_form15)
+            m_form15 = new Form15();
+        common::showModeless(m_form15);
+    } else if (m_codeEntry != 0) {
+        common::messageBox(this, title(), QStringLiteral("パスワードが違います。"));
+    }
+}
+
+void Form7::Label3_Click()
+{
+    // The tooltip names what the next click will do.
+    if (m_saved[4] != 0) {
+        m_saved[4] = 0;
+        Label3->setToolTip(kSoundOnTip);
+    } else {
+        m_saved[4] = 1;
+        Label3->setToolTip(kSoundOffTip);
+    }
+}
+
+void Form7::Text1_DblClick()
+{
+    showExplanation();
+}
+
+void Form7::Text1_MouseUp()
+{
+    // Takes the input focus away from the question box.
+    Text1->setEnabled(false);
+    Text1->setEnabled(true);
+}
+
+void Form7::showExplanation()
+{
+    if (!m_form8)
+        m_form8 = new Form8(m_appFolder);
+    common::showModeless(m_form8);
+}
+
+void Form7::Form_KeyDown(int key)
+{
+    const int digit = key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1;
+
+    // Answer keys: 1 is Ｏ or choice １, 3 is × or choice ３, 2 is choice ２.
+    // While the pointer rests on the 中級 label the digits 1 and 2 are meant
+    // for the code, so they choose nothing there.
+    if (digit == 1) {
+        if (!m_pointerOnLabel2 && Labels[0]->isEnabled())
+            Label_Click(0);
+        if (Command2->isEnabled())
+            Command2_Click();
+    } else if (digit == 2) {
+        if (!m_pointerOnLabel2 && Labels[1]->isEnabled())
+            Label_Click(1);
+    } else if (digit == 3) {
+        if (Labels[2]->isEnabled())
+            Label_Click(2);
+        if (Command3->isEnabled())
+            Command3_Click();
+    }
+    if (key == Qt::Key_F1)
+        showExplanation();
+
+    // Code entry.
+    if (digit >= 0) {
+        if (isCodeDigit(digit) && m_pointerOnLabel2)
+            m_codeEntry = codeStep(m_codeEntry, digit);
+    } else if (key != Qt::Key_F1) {
+        m_codeEntry = 0;
+    }
+
+    // Takes the input focus away from the question box.
+    Text1->setVisible(false);
+    Text1->setVisible(true);
+}
+
+void Form7::pointerMovedOff()
+{
+    m_pointerOnLabel2 = false;
+    m_codeEntry = 0;
+}
+
+void Form7::keyPressEvent(QKeyEvent *event)
+{
+    Form_KeyDown(event->key());
+    event->accept();
+}
+
+void Form7::mouseMoveEvent(QMouseEvent *event)
+{
+    pointerMovedOff();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool Form7::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        // Focus moves with Tab; the space bar still presses a focused button.
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
+        Form_KeyDown(key);
+        const bool buttonKey = key == Qt::Key_Space && watched != Text1;
+        return !buttonKey;
+    }
+    case QEvent::MouseMove:
+        if (watched == Command1 || watched == Text1 || watched == Text1->viewport())
+            pointerMovedOff();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == Text1->viewport()) {
+            Text1_DblClick();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == Text1->viewport())
+            Text1_MouseUp();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form7::closeEvent(QCloseEvent *event)
+{
+    if (m_loaded)
+        Form_Unload();
+    m_loaded = false;
+    event->accept();
+}
+
+void Form7::Form_Unload()
+{
+    m_saved[6] = versionNumber();
+    common::SettingsStore store;
+    QList<QPair<QString, int>> first;
+    QList<QPair<QString, int>> second;
+    for (int i = 1; i <= 8; ++i)
+        (i <= 4 ? first : second).append({QString::number(i), m_saved[i]});
+    store.writeInts(kStoreSection1, first);
+    store.writeInts(kStoreSection2, second);
+    common::stopSound();
+}
+
+void Form7::setText1Style(int points, const QColor &colour)
+{
+    Text1->setFont(text1Font(points));
+    setText1Colour(colour);
+}
+
+void Form7::setText1Colour(const QColor &colour)
+{
+    QPalette pal = Text1->palette();
+    pal.setColor(QPalette::Base, common::rgb(kTextBack));
+    pal.setColor(QPalette::Text, colour);
+    Text1->setPalette(pal);
+}
+
+void Form7::setText1(const QString &text)
+{
+    Text1->setPlainText(text);
+}
+
+} // namespace quendrilo

@@ -1,0 +1,85 @@
+#include "form9.h"
+
+#include "quizlogic.h"
+
+#include "common/settingsstore.h"
+#include "common/ui.h"
+
+#include <QGroupBox>
+#include <QPixmap>
+
+namespace quendrilo {
+
+namespace {
+
+constexpr unsigned kBack = 0x00FFFF;
+constexpr unsigned kOkBack = 0xFFC080;
+
+} // namespace
+
+Form9::Form9(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Quendriloについて"));
+    setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, common::rgb(kBack));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(common::px(4680), common::px(2580));
+
+    Frame1 = new QGroupBox(this);
+    common::placeTwips(Frame1, 120, 0, 4455, 1932);
+
+    const auto makeLabel = [this](const QString &caption, int x, int y, int w, int h, const QFont &font) {
+        auto *label = new common::Label(caption, Frame1);
+        common::placeTwips(label, x, y, w, h);
+        label->setFont(font);
+        return label;
+    };
+    const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+    Image1 = new common::Label(QString(), Frame1);
+    common::placeTwips(Image1, 120, 240, 1080, 1080);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/quiz/icon.png")));
+
+    Label1 = makeLabel(QStringLiteral("Quendrilo"), 1380, 200, 2940, 480,
+                       common::windowFont(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), 18, true));
+    Label3 = makeLabel(QStringLiteral("バージョン"), 1440, 760, 960, 255, common::windowFont(gothic, 9, false, true));
+    Label2 = makeLabel(QString(), 2400, 700, 1500, 330, common::windowFont(gothic, 12, false, true));
+    Label5 = makeLabel(QString(), 1440, 1060, 2880, 270, common::windowFont(gothic, 10.2, true));
+    Label5->setOpaque(common::rgb(kBack));
+    Label4 = makeLabel(QStringLiteral("聖書のクイズで楽しく学びましょう"), 240, 1380, 4080, 270,
+                       common::windowFont(gothic, 10.8, true));
+    Label6 = makeLabel(QStringLiteral("ご使用回数："), 1440, 1620, 1260, 270, common::windowFont(gothic, 10.2, true));
+    Label7 = makeLabel(QString(), 2700, 1620, 1500, 270, common::windowFont(gothic, 10.2, true));
+
+    Command1 = new common::GraphicalButton(QStringLiteral("ｏｋ"), this);
+    common::placeTwips(Command1, 1800, 2040, 975, 375);
+    Command1->setBackColor(common::rgb(kOkBack));
+    Command1->setFont(common::windowFont(gothic, 14.4));
+    Command1->setCursor(common::pointingHandCursor());
+    connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
+
+    Form_Load();
+}
+
+void Form9::Form_Load()
+{
+    Label2->setText(versionText());
+    Label5->setText(QStringLiteral("日付：１９９８/１０/２８"));
+    // The stored count: during a run it is the one the last shut-down saved.
+    const common::SettingsStore store;
+    Label7->setText(store.read(QStringLiteral("kiroku213"), QStringLiteral("5"), QStringLiteral("0"))
+                    + QStringLiteral("回"));
+}
+
+void Form9::Command1_Click()
+{
+    close();
+}
+
+} // namespace quendrilo

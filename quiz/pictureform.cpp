@@ -1,0 +1,44 @@
+#include "pictureform.h"
+
+#include "common/ui.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace quendrilo {
+
+PictureWindow::PictureWindow(int width, int height, const QRect &imageTwips, const QString &picture,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(common::px(width), common::px(height));
+
+    Image1 = new common::Label(QString(), this);
+    common::placeTwips(Image1, imageTwips.x(), imageTwips.y(), imageTwips.width(), imageTwips.height());
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(picture));
+    Image1->setCursor(Qt::IBeamCursor);
+    connect(Image1, &common::Label::mouseUp, this, &PictureWindow::Image1_MouseUp);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void PictureWindow::Image1_MouseUp()
+{
+    close();
+}
+
+Form14::Form14(QWidget *parent)
+    : PictureWindow(7476, 5616, QRect(0, 0, 7548, 5664), QStringLiteral(":/quiz/picture1.jpg"), parent)
+{
+}
+
+Form15::Form15(QWidget *parent)
+    : PictureWindow(7188, 5760, QRect(0, 0, 7188, 5760), QStringLiteral(":/quiz/picture2.jpg"), parent)
+{
+}
+
+} // namespace quendrilo

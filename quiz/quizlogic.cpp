@@ -1,0 +1,198 @@
+#include "quizlogic.h"
+
+#include "common/textfile.h"
+
+#include <cmath>
+
+namespace quendrilo {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kThanks = QStringLiteral("「Quendrilo」をご利用いただき，まことにありがとうございます。");
+
+// A field of the key file's first line: blanks around it allowed, nothing
+// but decimal digits inside.
+std::optional<int> endNumberField(const QString &line, int level)
+{
+    const QString field = line.mid(3 * (level - 1), 3).trimmed();
+    if (field.isEmpty())
+        return std::nullopt;
+    for (const QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    return field.toInt();
+}
+
+} // namespace
+
+QString versionText()
+{
+    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+}
+
+int versionNumber()
+{
+    return QStringLiteral("%1%2%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision).toInt();
+}
+
+QString dataFolder(const QString &appFolder)
+{
+    return appFolder + QStringLiteral("/Quendriloその２");
+}
+
+QString keyFilePath(const QString &appFolder)
+{
+    return dataFolder(appFolder) + QStringLiteral("/Quendrilo-xxx.txt");
+}
+
+QString questionFilePath(const QString &appFolder, int levelBase)
+{
+    return dataFolder(appFolder) + QStringLiteral("/Quendrilo-%1.txt").arg(levelBase);
+}
+
+QString explanationFilePath(const QString &appFolder)
+{
+    return dataFolder(appFolder) + QStringLiteral("/Quendriloについて.txt");
+}
+
+QString soundPath(const QString &appFolder, const QString &fileName)
+{
+    return appFolder + QStringLiteral("/サウンド/") + fileName;
+}
+
+QString levelName(int level)
+{
+    switch (level) {
+    case 1:
+        return QStringLiteral("初級");
+    case 2:
+        return QStringLiteral("中級");
+    default:
+        return QStringLiteral("上級");
+    }
+}
+
+KeyFileResult parseAnswerKeys(const std::optional<QStringList> &lines)
+{
+    KeyFileResult result;
+    if (!lines) {
+        result.error = KeyFileResult::Error::FolderMessage;
+        return result;
+    }
+    for (int i = 0; i < 4 && i < lines->size(); ++i)
+        result.keys.keyLines[i] = lines->at(i) + kCrLf;
+
+    const QString &endLine = result.keys.keyLines[0];
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const std::optional<int> end = endNumberField(endLine, level);
+        // An end number must leave its level at least one question and at
+        // most 99, or the level's numbers would never wrap or would run into
+        // the next level's.
+        if (!end || *end < 100 * level + 2 || *end > 100 * level + 100) {
+            result.error = KeyFileResult::Error::FolderMessage;
+            return result;
+        }
+        result.keys.levelEnd[level] = *end;
+    }
+
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const QString &keyLine = result.keys.keyLines[level];
+        const int count = result.keys.questionCount(level);
+        for (int k = 1; k <= count; ++k) {
+            const QChar c = k - 1 < keyLine.size() ? keyLine.at(k - 1) : QChar();
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                result.error = KeyFileResult::Error::MissingKey;
+                result.level = level;
+                result.questionNo = 100 * level + k;
+                return result;
+            }
+        }
+    }
+    return result;
+}
+
+QString missingKeyMessage(const KeyFileResult &result)
+{
+    return QStringLiteral("解答ファイル「Quendrilo-xxx.txt」の%1の解答が、問題 %2 から欠けているか、"
+                          "数字ではありません。\r\n"
+                          "「Quendriloその２」フォルダーの中のファイルを確認してください。")
+        .arg(levelName(result.level))
+        .arg(result.questionNo);
+}
+
+std::optional<QStringList> readQuestionLines(const QString &path, int k)
+{
+    const std::optional<QStringList> lines = common::readTextLines(path);
+    if (!lines || lines->size() > kMaxQuestionLines)
+        return std::nullopt;
+    QStringList question;
+    const int first = kLinesPerQuestion * k - 3;
+    for (int n = first; n <= kLinesPerQuestion * k; ++n) {
+        if (n >= 1 && n <= lines->size())
+            question.append(lines->at(n - 1));
+    }
+    return question;
+}
+
+int percentage(int score)
+{
+    return int(std::lround(double(score) / kRoundLength * 100.0));
+}
+
+bool questionInLevel(const AnswerKeys &keys, int level, int questionNo)
+{
+    return questionNo >= 100 * level + 1 && questionNo < keys.levelEnd[level];
+}
+
+std::optional<Greeting> versionGreeting(int storedCount, int storedVersion)
+{
+    const int current = versionNumber();
+    if (current > storedVersion || storedCount == 0) {
+        return Greeting{kThanks + QStringLiteral("本ソフトのバージョンは最新の") + versionText()
+                            + QStringLiteral("です。どうぞお楽しみください・・・・・・・・・・Orvalt"),
+                        true};
+    }
+    if (current < storedVersion) {
+        return Greeting{kThanks + QStringLiteral("本ソフトのバージョンは") + versionText()
+                            + QStringLiteral("で、最新のものではありません。・・・・・・・・・・Orvalt"),
+                        false};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> hiddenProgramHint(int storedCount)
+{
+    if (storedCount == 10) {
+        return kThanks
+            + QStringLiteral("今回の立ち上げで，ご利用回数が10回に達しました。記念に，隠しプログラムをご紹介します。")
+            + QStringLiteral("「中級」ラベルの上にポインタを置き，1998年度のＪＷの最高数をキー入力し、"
+                             "ラベルをクリックしてみましょう。");
+    }
+    if (storedCount == 20) {
+        return kThanks
+            + QStringLiteral("おかげさまで，ご利用回数が20回に達しました。記念に，隠しプログラムをご紹介します。")
+            + QStringLiteral("「中級」ラベルの上にポインタを置き，1998年度の日本のＪＷの最高数をキー入力し、"
+                             "ラベルをクリックしてみましょう。");
+    }
+    return std::nullopt;
+}
+
+bool isCodeDigit(int digit)
+{
+    const QChar c(QLatin1Char(char('0' + digit)));
+    return QString::number(kHiddenCode1).contains(c) || QString::number(kHiddenCode2).contains(c);
+}
+
+int codeStep(int entry, int digit)
+{
+    const QString typed = (entry == 0 ? QString() : QString::number(entry)) + QString::number(digit);
+    if (QString::number(kHiddenCode1).startsWith(typed) || QString::number(kHiddenCode2).startsWith(typed))
+        return entry * 10 + digit;
+    if (QString::number(kHiddenCode1).startsWith(QString::number(digit)))
+        return digit;
+    return entry;
+}
+
+} // namespace quendrilo

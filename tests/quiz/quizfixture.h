@@ -1,0 +1,175 @@
+#pragma once
+// A small program folder for the quiz's tests: the data folder with three
+// short question files (8, 6 and 5 questions), their key file and the
+// explanation, and a sound folder with two generated tones. Files are
+// written as the shipped ones are: Windows-Japanese text with CR LF.
+
+#include "common/settingsstore.h"
+#include "common/textfile.h"
+#include "common/ui.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <QtMath>
+
+namespace quiztest {
+
+// Question counts of the fixture's levels and their keys.
+inline constexpr int kCount1 = 8;
+inline constexpr int kCount2 = 6;
+inline constexpr int kCount3 = 5;
+inline const QString kKeys1 = QStringLiteral("10110100");
+inline const QString kKeys2 = QStringLiteral("010110");
+inline const QString kKeys3 = QStringLiteral("12312");
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+// Lines joined with CR LF (each line ends with one), in Windows-Japanese.
+inline QByteArray windowsText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return common::encodeWindows31J(text);
+}
+
+// The first line of a question: what the tests look for on screen.
+inline QString questionTitle(int questionNo)
+{
+    return QStringLiteral("問題%1です").arg(questionNo);
+}
+
+// Four lines per question; the last line of every record is empty.
+inline QStringList questionLines(int levelBase, int count)
+{
+    QStringList lines;
+    for (int k = 1; k <= count; ++k) {
+        lines << questionTitle(levelBase + k) << QStringLiteral("正しいでしょうか（%1）").arg(k)
+              << (levelBase == 300 ? QStringLiteral("１ あ　２ い　３ う") : QString()) << QString();
+    }
+    return lines;
+}
+
+// The four lines Text1 shows for a fixture question.
+inline QString shownQuestion(int questionNo)
+{
+    const int base = questionNo / 100 * 100;
+    const QStringList all = questionLines(base, questionNo - base);
+    return all.mid(all.size() - 4).join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// A mono 16-bit WAV of a sine tone.
+inline QByteArray toneWav(double frequency, double seconds)
+{
+    const int rate = 22050;
+    const int samples = int(rate * seconds);
+    QByteArray pcm;
+    QDataStream pcmOut(&pcm, QIODevice::WriteOnly);
+    pcmOut.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < samples; ++i)
+        pcmOut << qint16(12000 * qSin(2 * M_PI * frequency * i / rate));
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + pcm.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(pcm.size());
+    out.writeRawData(pcm.constData(), int(pcm.size()));
+    return wav;
+}
+
+class QuizFolder
+{
+public:
+    QuizFolder()
+    {
+        writeQuestions(100, kCount1);
+        writeQuestions(200, kCount2);
+        writeQuestions(300, kCount3);
+        writeKeys({QStringLiteral("%1%2%3").arg(101 + kCount1).arg(201 + kCount2).arg(301 + kCount3), kKeys1,
+                   kKeys2, kKeys3});
+        writeFile(dataPath(QStringLiteral("Quendriloについて.txt")),
+                  windowsText({QStringLiteral("遊び方"), QString(), QStringLiteral("「開始」を押します。")}));
+        writeFile(soundPath(QStringLiteral("PINPON.WAV")), toneWav(880, 0.4));
+        writeFile(soundPath(QStringLiteral("PASS.WAV")), toneWav(150, 0.4));
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString dataPath(const QString &name) const { return m_dir.path() + QStringLiteral("/Quendriloその２/") + name; }
+    QString soundPath(const QString &name) const { return m_dir.path() + QStringLiteral("/サウンド/") + name; }
+
+    void writeQuestions(int levelBase, int count) const
+    {
+        writeFile(dataPath(QStringLiteral("Quendrilo-%1.txt").arg(levelBase)), windowsText(questionLines(levelBase, count)));
+    }
+    void writeKeys(const QStringList &lines) const
+    {
+        writeFile(dataPath(QStringLiteral("Quendrilo-xxx.txt")), windowsText(lines));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Records message boxes instead of showing them, for one test.
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        common::setMessageBoxSink([this](const common::MessageRecord &record) { m_records.append(record); });
+    }
+    ~MessageRecorder() { common::setMessageBoxSink({}); }
+
+    const QList<common::MessageRecord> &records() const { return m_records; }
+    QStringList texts() const
+    {
+        QStringList texts;
+        for (const common::MessageRecord &record : m_records)
+            texts << record.text;
+        return texts;
+    }
+
+private:
+    QList<common::MessageRecord> m_records;
+};
+
+// The quiz's values in the settings store.
+inline void clearStore()
+{
+    QFile::remove(common::SettingsStore().filePath());
+}
+
+inline QList<int> storedValues()
+{
+    const common::SettingsStore store;
+    QList<int> values;
+    for (int i = 1; i <= 8; ++i) {
+        const QString section = i <= 4 ? QStringLiteral("kiroku2") : QStringLiteral("kiroku213");
+        values << store.read(section, QString::number(i), QStringLiteral("absent")).toInt();
+    }
+    return values;
+}
+
+inline void storeValues(const QList<QPair<int, QString>> &values)
+{
+    common::SettingsStore store;
+    for (const auto &[key, text] : values)
+        store.write(key <= 4 ? QStringLiteral("kiroku2") : QStringLiteral("kiroku213"), QString::number(key), text);
+}
+
+} // namespace quiztest

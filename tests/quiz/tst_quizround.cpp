@@ -1,0 +1,417 @@
+// The quiz round on the main window: which question comes when, the level
+// colours and controls of each phase, judging by buttons, number labels and
+// keys, the score line, the wrap at the end numbers, the automatic next
+// question, and a round carried over to the next run.
+
+#include "quizfixture.h"
+
+#include "quiz/form7.h"
+#include "quiz/shape.h"
+
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+using namespace quendrilo;
+using namespace quiztest;
+
+namespace {
+
+const QString kCorrectLine = QStringLiteral("〇〇〇 よくできました! 〇〇〇");
+const QString kWrongLine = QStringLiteral("××× ざんねんでした ×××");
+const QColor kHighlight(0xFF, 0xAF, 0x1C);
+const QColor kNormal(0xC0, 0xC0, 0xFF);
+
+QColor backgroundOf(QWidget *widget)
+{
+    // Inside the edge, away from the centred caption.
+    return widget->grab().toImage().pixelColor(4, 4);
+}
+
+QColor centreOf(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool showsColour(QWidget *widget, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The key digit of a fixture question.
+int keyOf(int questionNo)
+{
+    const int level = questionNo / 100;
+    const QString &keys = level == 1 ? kKeys1 : level == 2 ? kKeys2 : kKeys3;
+    return keys.at(questionNo % 100 - 1).digitValue();
+}
+
+} // namespace
+
+class TestQuizRound final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fullRound();
+    void judging_data();
+    void judging();
+    void keysThatDoNotAnswer();
+    void scoreLine_data();
+    void scoreLine();
+    void secondRoundAndWrap();
+    void closedMidIntermediate();
+    void timerMovesOn();
+    void clickBeforeTheTick();
+    void skippingWithoutAnswering();
+    void questionFileMissing();
+
+private:
+    void startForm();
+    void next();
+    void answer(bool correct);
+    QString shown() const { return m_form->Text1->toPlainText(); }
+    int level() const { return m_form->questionNo() / 100; }
+
+    std::optional<QuizFolder> m_folder;
+    std::optional<MessageRecorder> m_messages;
+    std::unique_ptr<Form7> m_form;
+};
+
+void TestQuizRound::init()
+{
+    clearStore();
+    m_messages.emplace();
+    m_folder.emplace();
+}
+
+void TestQuizRound::cleanup()
+{
+    m_form.reset();
+    m_folder.reset();
+    m_messages.reset();
+    common::setMessageBoxSink({});
+    clearStore();
+}
+
+void TestQuizRound::startForm()
+{
+    m_form = std::make_unique<Form7>(m_folder->path());
+    QVERIFY(m_form->Form_Load());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestQuizRound::next()
+{
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+}
+
+// Answers the question on screen right or wrong with the mouse.
+void TestQuizRound::answer(bool correct)
+{
+    const int key = keyOf(m_form->questionNo());
+    if (level() < 3) {
+        const bool pressO = (key == 1) == correct;
+        QTest::mouseClick(pressO ? m_form->Command2 : m_form->Command3, Qt::LeftButton);
+    } else {
+        const int choice = correct ? key : key % 3 + 1;
+        QTest::mouseClick(m_form->Labels[choice - 1], Qt::LeftButton);
+    }
+}
+
+void TestQuizRound::fullRound()
+{
+    startForm();
+    QCOMPARE(m_form->Command1->text(), QStringLiteral("開始"));
+    QVERIFY(!m_form->Command2->isEnabled());
+    QVERIFY(!m_form->Labels[0]->isEnabled());
+
+    const QList<int> expected{101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 301, 302, 303, 304};
+    for (int step = 1; step <= 15; ++step) {
+        next();
+        const int questionNo = expected.at(step - 1);
+        QCOMPARE(m_form->questionNo(), questionNo);
+        QCOMPARE(shown(), shownQuestion(questionNo));
+        QCOMPARE(m_form->Command1->text(), QStringLiteral("問題 %1").arg(step));
+        QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+
+        const int lvl = level();
+        QCOMPARE(backgroundOf(m_form->Label1), lvl == 1 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_form->Label2), lvl == 2 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_form->Label3), lvl == 3 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_form->Command2), lvl < 3 ? kHighlight : kNormal);
+        QCOMPARE(centreOf(m_form->Shapes[1]), lvl == 3 ? kHighlight : kNormal);
+        QCOMPARE(m_form->Command2->isEnabled(), lvl < 3);
+        QCOMPARE(m_form->Command3->isEnabled(), lvl < 3);
+        for (common::Label *label : m_form->Labels)
+            QCOMPARE(label->isEnabled(), lvl == 3);
+
+        // Seven right answers: the first seven questions.
+        const bool correct = step <= 7;
+        answer(correct);
+        QCOMPARE(shown(), correct ? kCorrectLine : kWrongLine);
+        QVERIFY(showsColour(m_form->Text1, correct ? QColor(0, 0, 0xFF) : QColor(0xFF, 0, 0)));
+        QCOMPARE(m_form->Command1->text(), QStringLiteral("次の問題"));
+        QVERIFY(!m_form->Command2->isEnabled());
+        QVERIFY(!m_form->Command3->isEnabled());
+        for (common::Label *label : m_form->Labels)
+            QVERIFY(!label->isEnabled());
+        QVERIFY(m_form->Timer1->isActive());
+        QCOMPARE(m_form->score(), qMin(step, 7));
+    }
+    next();
+    QCOMPARE(shown(), QStringLiteral("正解率 47 ％でした"));
+    QCOMPARE(m_form->Command1->text(), QStringLiteral("続ける"));
+    QCOMPARE(m_form->Text1->font().pixelSize(), 20); // 15 pt
+    QVERIFY(!m_form->Timer1->isActive());
+    QCOMPARE(backgroundOf(m_form->Label3), kNormal);
+    QCOMPARE(centreOf(m_form->Shapes[0]), kNormal);
+    for (common::Label *label : m_form->Labels)
+        QVERIFY(!label->isEnabled());
+    QVERIFY(!m_form->Command2->isEnabled());
+    QCOMPARE(m_form->score(), 0);
+    QCOMPARE(m_form->roundStep(), 1);
+    QCOMPARE((QList<int>{m_form->saved(1), m_form->saved(2), m_form->saved(3)}), (QList<int>{107, 206, 305}));
+}
+
+void TestQuizRound::judging_data()
+{
+    QTest::addColumn<int>("skip");   // questions passed over to reach the level
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("correct");
+
+    // Fixture keys: question 101 is Ｏ, 102 is ×; 301 is １, 302 is ２, 303 is ３.
+    QTest::newRow("Ｏ button, right") << 0 << "Command2" << true;
+    QTest::newRow("× button, wrong") << 0 << "Command3" << false;
+    QTest::newRow("× button, right") << 1 << "Command3" << true;
+    QTest::newRow("main-row 1 answers Ｏ") << 0 << "key1" << true;
+    QTest::newRow("keypad 1 answers Ｏ") << 0 << "pad1" << true;
+    QTest::newRow("main-row 3 answers ×") << 1 << "key3" << true;
+    QTest::newRow("keypad 3 answers ×, wrong") << 0 << "pad3" << false;
+    QTest::newRow("label １ right") << 11 << "Label4" << true;
+    QTest::newRow("label ２ wrong") << 11 << "Label5" << false;
+    QTest::newRow("label ２ right") << 12 << "Label5" << true;
+    QTest::newRow("label ３ right") << 13 << "Label6" << true;
+    QTest::newRow("main-row 2 chooses ２") << 12 << "key2" << true;
+    QTest::newRow("keypad 2 chooses ２") << 12 << "pad2" << true;
+    QTest::newRow("keypad 3 chooses ３") << 13 << "pad3" << true;
+    QTest::newRow("main-row 1 chooses １") << 11 << "key1" << true;
+    QTest::newRow("main-row 1 on ２, wrong") << 12 << "key1" << false;
+}
+
+void TestQuizRound::judging()
+{
+    QFETCH(int, skip);
+    QFETCH(QString, input);
+    QFETCH(bool, correct);
+
+    startForm();
+    for (int i = 0; i <= skip; ++i)
+        next();
+    const int step = m_form->roundStep();
+
+    if (input == QLatin1String("Command2"))
+        QTest::mouseClick(m_form->Command2, Qt::LeftButton);
+    else if (input == QLatin1String("Command3"))
+        QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    else if (input.startsWith(QLatin1String("Label")))
+        QTest::mouseClick(m_form->Labels[input.right(1).toInt() - 4], Qt::LeftButton);
+    else {
+        const Qt::Key key = Qt::Key(Qt::Key_0 + input.right(1).toInt());
+        const Qt::KeyboardModifiers modifiers = input.startsWith(QLatin1String("pad")) ? Qt::KeypadModifier : Qt::NoModifier;
+        // Keys reach the window before the focused control.
+        m_form->Command1->setFocus();
+        QTest::keyClick(m_form->Command1, key, modifiers);
+    }
+    QCOMPARE(shown(), correct ? kCorrectLine : kWrongLine);
+    QCOMPARE(m_form->score(), correct ? 1 : 0);
+    QCOMPARE(m_form->roundStep(), step);
+    // The window still takes keys after the question box flickered.
+    QVERIFY(m_form->Text1->isVisible());
+}
+
+void TestQuizRound::keysThatDoNotAnswer()
+{
+    startForm();
+    next(); // 101, a true/false question
+    QTest::keyClick(m_form.get(), Qt::Key_2);
+    QTest::keyClick(m_form.get(), Qt::Key_5);
+    QTest::keyClick(m_form.get(), Qt::Key_A);
+    QCOMPARE(shown(), shownQuestion(101));
+    QVERIFY(m_form->Command2->isEnabled());
+
+    // With the pointer on 中級 the key 1 still answers Ｏ in a true/false level...
+    QTest::mouseMove(m_form->Label2);
+    QTRY_VERIFY(m_form->pointerOnLabel2());
+    QTest::keyClick(m_form.get(), Qt::Key_1);
+    QCOMPARE(shown(), kCorrectLine);
+
+    // ...but chooses nothing in the choice level, and neither does 2.
+    for (int step = 2; step <= 12; ++step)
+        next();
+    QCOMPARE(m_form->questionNo(), 301);
+    QTest::mouseMove(m_form->Label2);
+    QTRY_VERIFY(m_form->pointerOnLabel2());
+    QTest::keyClick(m_form.get(), Qt::Key_1);
+    QTest::keyClick(m_form.get(), Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(shown(), shownQuestion(301));
+    // 3 is no code digit's business here: it chooses ３ wherever the pointer is.
+    QTest::keyClick(m_form.get(), Qt::Key_3);
+    QCOMPARE(shown(), kWrongLine);
+    // A second key does not judge again.
+    QTest::keyClick(m_form.get(), Qt::Key_1);
+    QCOMPARE(m_form->score(), 1);
+}
+
+void TestQuizRound::scoreLine_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("none") << 0 << "正解率 0 ％でした";
+    QTest::newRow("seven") << 7 << "正解率 47 ％でした";
+    QTest::newRow("all") << 15 << "正解率 100 ％でした";
+}
+
+void TestQuizRound::scoreLine()
+{
+    QFETCH(int, right);
+    QFETCH(QString, line);
+    startForm();
+    for (int step = 1; step <= 15; ++step) {
+        next();
+        // The right answers are spread over the levels: step * 7 runs through
+        // every remainder of 15 once.
+        answer(step * 7 % 15 < right);
+    }
+    QCOMPARE(m_form->score(), right);
+    next();
+    QCOMPARE(shown(), line);
+}
+
+void TestQuizRound::secondRoundAndWrap()
+{
+    startForm();
+    for (int step = 1; step <= 16; ++step)
+        next();
+    QCOMPARE(m_form->Command1->text(), QStringLiteral("続ける"));
+
+    // One 初級 question (107) is passed over; each level wraps at its end
+    // number (109, 207, 306) to its first question.
+    const QList<int> expected{108, 101, 102, 103, 104, 105, 206, 201, 202, 203, 204, 305, 301, 302, 303};
+    for (int step = 1; step <= 15; ++step) {
+        next();
+        QCOMPARE(m_form->questionNo(), expected.at(step - 1));
+        QCOMPARE(shown(), shownQuestion(expected.at(step - 1)));
+    }
+    next();
+    QCOMPARE((QList<int>{m_form->saved(1), m_form->saved(2), m_form->saved(3)}), (QList<int>{106, 205, 304}));
+
+    // The next run goes on from there.
+    m_form->close();
+    QCOMPARE(storedValues().mid(0, 3), (QList<int>{106, 205, 304}));
+    startForm();
+    next();
+    QCOMPARE(m_form->questionNo(), 107);
+}
+
+void TestQuizRound::closedMidIntermediate()
+{
+    startForm();
+    for (int step = 1; step <= 8; ++step)
+        next();
+    QCOMPARE(m_form->questionNo(), 202);
+    m_form->close();
+    QCOMPARE(storedValues().mid(0, 2), (QList<int>{107, 202}));
+
+    startForm();
+    for (int step = 1; step <= 7; ++step)
+        next();
+    QCOMPARE(m_form->questionNo(), 202); // the same question again
+    QCOMPARE(shown(), shownQuestion(202));
+}
+
+void TestQuizRound::timerMovesOn()
+{
+    startForm();
+    next();
+    QCOMPARE(m_form->Timer1->interval(), 1000);
+    answer(true);
+    QCOMPARE(shown(), kCorrectLine);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), shownQuestion(102), 3000);
+    QCOMPARE(m_form->Command1->text(), QStringLiteral("問題 2"));
+    QVERIFY(!m_form->Timer1->isActive());
+    QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+
+    // A question left unanswered waits.
+    QTest::qWait(1300);
+    QCOMPARE(m_form->questionNo(), 102);
+}
+
+void TestQuizRound::clickBeforeTheTick()
+{
+    startForm();
+    next();
+    answer(false);
+    QSignalSpy ticks(m_form->Timer1, &QTimer::timeout);
+    next();
+    QCOMPARE(m_form->questionNo(), 102);
+    QVERIFY(!m_form->Timer1->isActive());
+    QTest::qWait(1400);
+    QCOMPARE(ticks.count(), 0);
+    QCOMPARE(m_form->questionNo(), 102);
+    QCOMPARE(shown(), shownQuestion(102));
+}
+
+void TestQuizRound::skippingWithoutAnswering()
+{
+    startForm();
+    // Moving on without answering counts nothing, and the divisor stays 15.
+    for (int step = 1; step <= 15; ++step) {
+        next();
+        if (step == 3)
+            answer(true);
+    }
+    next();
+    QCOMPARE(shown(), QStringLiteral("正解率 7 ％でした"));
+}
+
+void TestQuizRound::questionFileMissing()
+{
+    QFile::remove(m_folder->dataPath(QStringLiteral("Quendrilo-200.txt")));
+    startForm();
+    for (int step = 1; step <= 6; ++step)
+        next();
+    QVERIFY(m_messages->records().isEmpty());
+    next(); // round step 7, the 中級 file
+    QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください")});
+    QCOMPARE(m_messages->records().first().title, QStringLiteral("Quendrilo"));
+    QCOMPARE(shown(), QStringLiteral("「Quendriloその２」の中に，「Quendrilo‐100」「Quendrilo‐200」「Quendrilo‐300」"
+                                     "があるか確認してください。"));
+    QCOMPARE(m_form->roundStep(), 1);
+    // The next click starts over at round step 1. The number it counts on
+    // from (202) is no 初級 question, so 初級 starts at its first.
+    next();
+    QCOMPARE(m_form->Command1->text(), QStringLiteral("問題 1"));
+    QCOMPARE(m_form->questionNo(), 101);
+    QCOMPARE(shown(), shownQuestion(101));
+    QCOMPARE(m_form->saved(1), 101);
+}
+
+QTEST_MAIN(TestQuizRound)
+#include "tst_quizround.moc"

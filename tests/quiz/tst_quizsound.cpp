@@ -1,0 +1,181 @@
+// The quiz's answer sounds, heard through SDL's disk audio driver: the
+// output is written to a raw file (signed 16-bit stereo, 44100 Hz) that
+// the tests read. The audio output opens with the first sound and stays
+// open, so the test with sound off runs first, in this process of its own.
+
+#include "quizfixture.h"
+
+#include "quiz/form7.h"
+
+#include "common/mci.h"
+#include "common/sound.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+using namespace quendrilo;
+using namespace quiztest;
+
+namespace {
+
+const QString kCorrectLine = QStringLiteral("〇〇〇 よくできました! 〇〇〇");
+const QString kWrongLine = QStringLiteral("××× ざんねんでした ×××");
+
+// The loudest sample of the raw output written so far.
+int loudestSample(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData());
+    int loudest = 0;
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i)
+        loudest = qMax(loudest, qAbs(int(samples[i])));
+    return loudest;
+}
+
+} // namespace
+
+class TestQuizSound final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void soundOffOpensNothing();
+    void pinponWhenRight();
+    void passWhenWrong();
+    void missingSoundStillJudges();
+    void unplayableSoundLeavesAnswerUnjudged();
+
+private:
+    void startForm(bool soundOn);
+
+    QTemporaryDir m_audioDir;
+    QString m_audioFile;
+    std::optional<QuizFolder> m_folder;
+    std::optional<MessageRecorder> m_messages;
+    std::unique_ptr<Form7> m_form;
+};
+
+void TestQuizSound::initTestCase()
+{
+    QVERIFY(m_audioDir.isValid());
+    m_audioFile = m_audioDir.filePath(QStringLiteral("output.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_audioFile));
+}
+
+void TestQuizSound::init()
+{
+    clearStore();
+    m_messages.emplace();
+    m_folder.emplace();
+}
+
+void TestQuizSound::cleanup()
+{
+    m_form.reset();
+    common::stopSound();
+    m_folder.reset();
+    m_messages.reset();
+    common::setMessageBoxSink({});
+    clearStore();
+}
+
+void TestQuizSound::startForm(bool soundOn)
+{
+    storeValues({{1, "101"}, {2, "201"}, {3, "301"}, {4, "0"}, {5, "3"}, {6, "307"}});
+    m_form = std::make_unique<Form7>(m_folder->path());
+    QVERIFY(m_form->Form_Load());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    if (soundOn) {
+        // Sound is switched on by a click on 上級.
+        QTest::mouseClick(m_form->Label3, Qt::LeftButton);
+        QCOMPARE(m_form->saved(4), 1);
+    }
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // 102: its key is ×
+    QCOMPARE(m_form->questionNo(), 102);
+}
+
+void TestQuizSound::soundOffOpensNothing()
+{
+    startForm(false);
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
+    QTRY_COMPARE(m_form->questionNo(), 103);
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton); // 103: wrong
+    QCOMPARE(m_form->Text1->toPlainText(), kWrongLine);
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    // No audio output was ever opened.
+    QVERIFY(!QFile::exists(m_audioFile));
+}
+
+void TestQuizSound::pinponWhenRight()
+{
+    startForm(true);
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
+    QCOMPARE(m_form->score(), 1);
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    // The fixture's tones peak at 12000; the mix reaches the file in time.
+    QTRY_VERIFY_WITH_TIMEOUT(loudestSample(m_audioFile) > 4000, 3000);
+    QVERIFY(m_messages->records().isEmpty());
+}
+
+void TestQuizSound::passWhenWrong()
+{
+    startForm(true);
+    QTest::mouseClick(m_form->Command2, Qt::LeftButton);
+    QCOMPARE(m_form->Text1->toPlainText(), kWrongLine);
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    // The next question's judging cuts the sound first.
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton); // 103: wrong again
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    // Closing the window stops it.
+    m_form->close();
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+}
+
+void TestQuizSound::missingSoundStillJudges()
+{
+    QFile::remove(m_folder->soundPath(QStringLiteral("PINPON.WAV")));
+    startForm(true);
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
+    QCOMPARE(m_form->score(), 1);
+    QVERIFY(m_form->Timer1->isActive());
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(m_messages->records().isEmpty());
+}
+
+void TestQuizSound::unplayableSoundLeavesAnswerUnjudged()
+{
+    writeFile(m_folder->soundPath(QStringLiteral("PINPON.WAV")), QByteArray("this is not a sound").repeated(20));
+    startForm(true);
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    QCOMPARE(m_messages->records().size(), 1);
+    QCOMPARE(m_messages->records().first().icon, common::MessageIcon::Stop);
+    QVERIFY(!m_messages->records().first().text.isEmpty());
+    // No result line, no point, no automatic next question.
+    QCOMPARE(m_form->Text1->toPlainText(), shownQuestion(102));
+    QCOMPARE(m_form->score(), 0);
+    QVERIFY(!m_form->Timer1->isActive());
+    QCOMPARE(m_form->Command1->text(), QStringLiteral("次の問題"));
+    QVERIFY(!m_form->Command2->isEnabled());
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(m_form->questionNo(), 103);
+}
+
+QTEST_MAIN(TestQuizSound)
+#include "tst_quizsound.moc"

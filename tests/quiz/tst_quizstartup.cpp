@@ -1,0 +1,446 @@
+// The quiz's start-up and shut-down: the stored values, the use count and
+// the greetings, a start without usable data, stored positions that no
+// longer fit the files; and the windows opened from the main window: the
+// access codes and their pictures, the version window and the explanation.
+
+#include "quizfixture.h"
+
+#include "quiz/form7.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace quendrilo;
+using namespace quiztest;
+
+using Stored = QList<QPair<int, QString>>;
+
+namespace {
+
+const QString kThanks = QStringLiteral("「Quendrilo」をご利用いただき，まことにありがとうございます。");
+const QString kFolderMessage = QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください");
+
+} // namespace
+
+class TestQuizStartup final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRunStore();
+    void greeting_data();
+    void greeting();
+    void noUsableKeys_data();
+    void noUsableKeys();
+    void storedPositionOutsideLevel_data();
+    void storedPositionOutsideLevel();
+    void soundSwitch();
+
+    void codeEntry_data();
+    void codeEntry();
+    void pictureClosesOnAnyButton_data();
+    void pictureClosesOnAnyButton();
+    void versionWindow();
+    void explanation_data();
+    void explanation();
+    void explanationMissing();
+
+private:
+    void startForm();
+    QString shown() const { return m_form->Text1->toPlainText(); }
+
+    std::optional<QuizFolder> m_folder;
+    std::optional<MessageRecorder> m_messages;
+    std::unique_ptr<Form7> m_form;
+};
+
+void TestQuizStartup::init()
+{
+    clearStore();
+    m_messages.emplace();
+    m_folder.emplace();
+}
+
+void TestQuizStartup::cleanup()
+{
+    m_form.reset();
+    m_folder.reset();
+    m_messages.reset();
+    common::setMessageBoxSink({});
+    clearStore();
+}
+
+void TestQuizStartup::startForm()
+{
+    m_form = std::make_unique<Form7>(m_folder->path());
+    QVERIFY(m_form->Form_Load());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestQuizStartup::firstRunStore()
+{
+    startForm();
+    QCOMPARE(m_form->questionNo(), 100);
+    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ "));
+    m_form->close();
+    QCOMPARE(storedValues(), (QList<int>{101, 201, 301, 0, 1, 307, 0, 0}));
+    QVERIFY(m_messages->records().isEmpty());
+}
+
+void TestQuizStartup::greeting_data()
+{
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("countStored"); // key 5 after the shut-down
+
+    const Stored positions{{1, "103"}, {2, "202"}, {3, "303"}, {4, "0"}};
+    const QString newest = kThanks + QStringLiteral("本ソフトのバージョンは最新の3.0.7です。どうぞお楽しみください・・・・・・・・・・Orvalt");
+    const QString older = kThanks + QStringLiteral("本ソフトのバージョンは3.0.7で、最新のものではありません。・・・・・・・・・・Orvalt");
+    const QString hint10 = kThanks
+        + QStringLiteral("今回の立ち上げで，ご利用回数が10回に達しました。記念に，隠しプログラムをご紹介します。"
+                         "「中級」ラベルの上にポインタを置き，1998年度のＪＷの最高数をキー入力し、ラベルをクリックしてみましょう。");
+    const QString hint20 = kThanks
+        + QStringLiteral("おかげさまで，ご利用回数が20回に達しました。記念に，隠しプログラムをご紹介します。"
+                         "「中級」ラベルの上にポインタを置き，1998年度の日本のＪＷの最高数をキー入力し、ラベルをクリックしてみましょう。");
+
+    QTest::newRow("first run") << Stored() << newest << 1;
+    QTest::newRow("same version again") << positions + Stored{{5, "4"}, {6, "307"}} << QString() << 5;
+    QTest::newRow("older version ran last") << positions + Stored{{5, "4"}, {6, "306"}} << newest << 1;
+    QTest::newRow("newer version ran last") << positions + Stored{{5, "4"}, {6, "308"}} << older << 5;
+    QTest::newRow("30003 counts as 303") << positions + Stored{{5, "4"}, {6, "30003"}} << newest << 1;
+    QTest::newRow("eleventh start") << positions + Stored{{5, "10"}, {6, "307"}} << hint10 << 11;
+    QTest::newRow("21st start") << positions + Stored{{5, "20"}, {6, "307"}} << hint20 << 21;
+    QTest::newRow("hint under an older-version greeting") << positions + Stored{{5, "10"}, {6, "308"}} << hint10 << 11;
+    QTest::newRow("count 10 of an older version restarts") << positions + Stored{{5, "10"}, {6, "300"}} << newest << 1;
+    QTest::newRow("count stops at 32767") << positions + Stored{{5, "32767"}, {6, "307"}} << QString() << 32767;
+    QTest::newRow("count not a number reads 0") << positions + Stored{{5, "viele"}, {6, "307"}} << newest << 1;
+    QTest::newRow("count out of 16 bits reads 0") << positions + Stored{{5, "40000"}, {6, "307"}} << newest << 1;
+    QTest::newRow("position not a number: first run") << Stored{{1, "1O3"}, {5, "4"}, {6, "307"}} << QString() << 5;
+}
+
+void TestQuizStartup::greeting()
+{
+    QFETCH(Stored, stored);
+    QFETCH(QString, text);
+    QFETCH(int, countStored);
+
+    storeValues(stored);
+    startForm();
+    QCOMPARE(shown(), text);
+    if (!text.isEmpty()) {
+        QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(0x99, 0x33, 0x99));
+        QCOMPARE(m_form->Text1->font().pixelSize(), 13); // 10 pt
+    }
+    // The first click replaces the greeting by a question in black.
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QVERIFY(shown().startsWith(questionTitle(m_form->questionNo())));
+    QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+    m_form->close();
+    QCOMPARE(storedValues().at(4), countStored);
+    QCOMPARE(storedValues().at(5), 307);
+}
+
+void TestQuizStartup::noUsableKeys_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+
+    const QString missingBeginner = missingKeyMessage({KeyFileResult::Error::MissingKey, {}, 1, 106});
+    QTest::newRow("no data folder") << "folder" << kFolderMessage;
+    QTest::newRow("no key file") << "file" << kFolderMessage;
+    QTest::newRow("end number not a number") << "end" << kFolderMessage;
+    QTest::newRow("key file is garbage") << "garbage" << kFolderMessage;
+    QTest::newRow("key line too short") << "short" << missingBeginner;
+}
+
+void TestQuizStartup::noUsableKeys()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+
+    if (damage == QLatin1String("folder"))
+        QDir(m_folder->dataPath(QString())).removeRecursively();
+    else if (damage == QLatin1String("file"))
+        QFile::remove(m_folder->dataPath(QStringLiteral("Quendrilo-xxx.txt")));
+    else if (damage == QLatin1String("end"))
+        m_folder->writeKeys({QStringLiteral("109２07306"), kKeys1, kKeys2, kKeys3});
+    else if (damage == QLatin1String("garbage"))
+        writeFile(m_folder->dataPath(QStringLiteral("Quendrilo-xxx.txt")), QByteArray("\x00\x81\xff\x13\x80\x9f", 6).repeated(50));
+    else
+        m_folder->writeKeys({QStringLiteral("109207306"), kKeys1.left(5), kKeys2, kKeys3});
+    storeValues({{5, "3"}, {6, "307"}});
+    const QByteArray storeBefore = [] {
+        QFile file(common::SettingsStore().filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    Form7 form(m_folder->path());
+    QVERIFY(!form.Form_Load());
+    QCOMPARE(m_messages->texts(), QStringList{message});
+    QCOMPARE(m_messages->records().first().title, QStringLiteral("Quendrilo"));
+    QCOMPARE(m_messages->records().first().icon, common::MessageIcon::None);
+    QVERIFY(!form.isVisible());
+    // Ending there writes nothing back, even when the window goes away.
+    form.close();
+    QFile file(common::SettingsStore().filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), storeBefore);
+}
+
+void TestQuizStartup::storedPositionOutsideLevel_data()
+{
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<QList<int>>("firstOfLevels"); // first question of each level in the round
+
+    const Stored version{{5, "4"}, {6, "307"}};
+    // Fixture end numbers: 109, 207, 306.
+    QTest::newRow("all in range") << version + Stored{{1, "104"}, {2, "203"}, {3, "302"}} << QList<int>{105, 203, 302};
+    QTest::newRow("last question of each level") << version + Stored{{1, "108"}, {2, "206"}, {3, "305"}}
+                                                 << QList<int>{101, 206, 305};
+    QTest::newRow("beyond the end numbers") << version + Stored{{1, "140"}, {2, "250"}, {3, "399"}}
+                                            << QList<int>{101, 201, 301};
+    QTest::newRow("at the end numbers") << version + Stored{{1, "109"}, {2, "207"}, {3, "306"}}
+                                        << QList<int>{101, 201, 301};
+    QTest::newRow("below the first numbers") << version + Stored{{1, "50"}, {2, "150"}, {3, "-5"}}
+                                             << QList<int>{101, 201, 301};
+}
+
+void TestQuizStartup::storedPositionOutsideLevel()
+{
+    QFETCH(Stored, stored);
+    QFETCH(QList<int>, firstOfLevels);
+
+    storeValues(stored);
+    startForm();
+    QList<int> firsts;
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        if (step == 1 || step == 7 || step == 12) {
+            firsts << m_form->questionNo();
+            QCOMPARE(shown(), shownQuestion(m_form->questionNo()));
+        }
+    }
+    QCOMPARE(firsts, firstOfLevels);
+}
+
+void TestQuizStartup::soundSwitch()
+{
+    storeValues({{1, "101"}, {4, "1"}, {5, "2"}, {6, "307"}});
+    startForm();
+    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ "));
+    QTest::mouseClick(m_form->Label3, Qt::LeftButton);
+    QCOMPARE(m_form->saved(4), 0);
+    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ"));
+    QTest::mouseClick(m_form->Label3, Qt::LeftButton);
+    QCOMPARE(m_form->saved(4), 1);
+    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
+    QTest::mouseClick(m_form->Label3, Qt::LeftButton);
+    m_form->close();
+    QCOMPARE(storedValues().at(3), 0);
+}
+
+void TestQuizStartup::codeEntry_data()
+{
+    // Actions: "L" pointer onto 中級, "B" pointer onto the window's
+    // background, "T" onto the question box, "C" onto the button; digits
+    // typed on the main row, "p" before a digit for the keypad, "a" a letter,
+    // "s" Shift, "F" F1. The label is clicked at the end.
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QString>("opens"); // "14", "15", "wrong" or "nothing"
+
+    QTest::newRow("code 1") << "L4071936" << "14";
+    QTest::newRow("code 1 on the keypad") << "Lp4p0p7p1p9p3p6" << "14";
+    QTest::newRow("code 2") << "L730458" << "15";
+    QTest::newRow("first two digits of code 2") << "L73" << "wrong";
+    QTest::newRow("4 restarts after a code-2 prefix") << "L734071936" << "14";
+    QTest::newRow("digits past a full code are ignored") << "L40719365" << "14";
+    QTest::newRow("2 is no code digit") << "L40271936" << "14";
+    QTest::newRow("F1 keeps the entry") << "L407F1936" << "14";
+    QTest::newRow("letter resets") << "L407a1936" << "nothing";
+    QTest::newRow("Shift resets") << "L4071936s" << "nothing";
+    QTest::newRow("typed over the background") << "B4071936L" << "nothing";
+    QTest::newRow("pointer to the background resets") << "L4071936B" << "nothing";
+    QTest::newRow("pointer to the question box resets") << "L4071T936L" << "nothing";
+    QTest::newRow("pointer to the button resets") << "L4071936C" << "nothing";
+    QTest::newRow("nothing typed") << "L" << "nothing";
+}
+
+void TestQuizStartup::codeEntry()
+{
+    QFETCH(QString, actions);
+    QFETCH(QString, opens);
+
+    startForm();
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // a true/false question: 1 and 3 answer too
+    // From the background, so that the first move onto 中級 is a move.
+    QTest::mouseMove(m_form.get(), QPoint(3, 3));
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    for (const QChar c : actions) {
+        if (c == QLatin1Char('L'))
+            QTest::mouseMove(m_form->Label2);
+        else if (c == QLatin1Char('B'))
+            QTest::mouseMove(m_form.get(), QPoint(5, m_form->height() - 5));
+        else if (c == QLatin1Char('T'))
+            QTest::mouseMove(m_form->Text1->viewport());
+        else if (c == QLatin1Char('C'))
+            QTest::mouseMove(m_form->Command1);
+        else if (c == QLatin1Char('p'))
+            modifiers = Qt::KeypadModifier;
+        else if (c == QLatin1Char('a'))
+            QTest::keyClick(m_form.get(), Qt::Key_A);
+        else if (c == QLatin1Char('s'))
+            QTest::keyClick(m_form.get(), Qt::Key_Shift, Qt::ShiftModifier);
+        else if (c == QLatin1Char('F'))
+            QTest::keyClick(m_form.get(), Qt::Key_F1);
+        else {
+            QTest::keyClick(m_form.get(), Qt::Key(Qt::Key_0 + c.digitValue()), modifiers);
+            modifiers = Qt::NoModifier;
+        }
+    }
+    // A pointer that moved away first clears the entry; clicking the label
+    // without moving onto it keeps what is left.
+    QTest::mouseClick(m_form->Label2, Qt::LeftButton);
+
+    const QStringList wrongCode{QStringLiteral("パスワードが違います。")};
+    QCOMPARE(bool(m_form->form14()), opens == QLatin1String("14"));
+    QCOMPARE(bool(m_form->form15()), opens == QLatin1String("15"));
+    QStringList messages = m_messages->texts();
+    messages.removeAll(QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。"));
+    QCOMPARE(messages, opens == QLatin1String("wrong") ? wrongCode : QStringList());
+    if (opens == QLatin1String("14")) {
+        QVERIFY(m_form->form14()->isVisible());
+        // The click leaves the code in place: the picture opens again.
+        m_form->form14()->close();
+        QTRY_VERIFY(!m_form->form14());
+        QTest::mouseClick(m_form->Label2, Qt::LeftButton);
+        QVERIFY(m_form->form14());
+    }
+}
+
+void TestQuizStartup::pictureClosesOnAnyButton_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Form14, left") << "4071936" << Qt::LeftButton << QSize(498, 374);
+    QTest::newRow("Form14, right") << "4071936" << Qt::RightButton << QSize(498, 374);
+    QTest::newRow("Form15, middle") << "730458" << Qt::MiddleButton << QSize(479, 384);
+}
+
+void TestQuizStartup::pictureClosesOnAnyButton()
+{
+    QFETCH(QString, code);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QSize, size);
+
+    startForm();
+    QTest::mouseMove(m_form.get(), QPoint(3, 3));
+    QTest::mouseMove(m_form->Label2);
+    for (const QChar c : code)
+        QTest::keyClick(m_form.get(), Qt::Key(Qt::Key_0 + c.digitValue()));
+    QTest::mouseClick(m_form->Label2, Qt::LeftButton);
+    QWidget *picture = code.size() == 7 ? static_cast<QWidget *>(m_form->form14()) : m_form->form15();
+    QVERIFY(picture);
+    QVERIFY(QTest::qWaitForWindowExposed(picture));
+    QCOMPARE(picture->size(), size);
+    QVERIFY(picture->windowFlags() & Qt::FramelessWindowHint);
+    auto *image = code.size() == 7 ? m_form->form14()->Image1 : m_form->form15()->Image1;
+    QCOMPARE(image->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseClick(image, button);
+    QTRY_VERIFY(code.size() == 7 ? !m_form->form14() : !m_form->form15());
+    QVERIFY(m_form->isVisible());
+}
+
+void TestQuizStartup::versionWindow()
+{
+    storeValues({{1, "101"}, {5, "6"}, {6, "307"}});
+    startForm();
+    QTest::mouseClick(m_form->Label1, Qt::LeftButton);
+    Form9 *about = m_form->form9();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->windowTitle(), QStringLiteral("Quendriloについて"));
+    QCOMPARE(about->Label2->text(), QStringLiteral("3.0.7"));
+    QCOMPARE(about->Label5->text(), QStringLiteral("日付：１９９８/１０/２８"));
+    // The count the last shut-down stored, not this run's.
+    QCOMPARE(about->Label7->text(), QStringLiteral("6回"));
+    QCOMPARE(about->grab().toImage().pixelColor(2, about->height() - 3), QColor(0, 0xFF, 0xFF));
+
+    // A double-click brings up the same window.
+    QTest::mouseDClick(m_form->Label1, Qt::LeftButton);
+    QCOMPARE(m_form->form9(), about);
+    QTest::mouseClick(about->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!m_form->form9());
+}
+
+void TestQuizStartup::explanation_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byKey"); // F1 rather than a double-click
+
+    QTest::newRow("Windows text, double-click")
+        << windowsText({QStringLiteral("遊び方"), QString(), QStringLiteral("「開始」を押します。")})
+        << "遊び方\n\n「開始」を押します。\n" << false;
+    QTest::newRow("UTF-8 with LF, F1") << QByteArray("一行目\n二行目") << "一行目\n二行目\n" << true;
+    QTest::newRow("empty file") << QByteArray() << "" << true;
+}
+
+void TestQuizStartup::explanation()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, byKey);
+
+    writeFile(m_folder->dataPath(QStringLiteral("Quendriloについて.txt")), bytes);
+    startForm();
+    if (byKey)
+        QTest::keyClick(m_form.get(), Qt::Key_F1);
+    else
+        QTest::mouseDClick(m_form->Text1->viewport(), Qt::LeftButton);
+    Form8 *help = m_form->form8();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->Text1->toPlainText(), text);
+    QVERIFY(m_messages->records().isEmpty());
+
+    // Open already: shown again, not read again.
+    writeFile(m_folder->dataPath(QStringLiteral("Quendriloについて.txt")), QByteArray("changed"));
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QCOMPARE(m_form->form8(), help);
+    QCOMPARE(help->Text1->toPlainText(), text);
+
+    QTest::mouseClick(help->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!m_form->form8());
+    // Opened afresh, it reads the file again.
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QTRY_VERIFY(m_form->form8());
+    QCOMPARE(m_form->form8()->Text1->toPlainText(), QStringLiteral("changed\n"));
+}
+
+void TestQuizStartup::explanationMissing()
+{
+    QFile::remove(m_folder->dataPath(QStringLiteral("Quendriloについて.txt")));
+    startForm();
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QCOMPARE(m_messages->texts(),
+             QStringList{QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。")});
+    QCOMPARE(m_messages->records().first().title, QStringLiteral("Quendrilo"));
+    QVERIFY(m_form->form8());
+    QCOMPARE(m_form->form8()->Text1->toPlainText(),
+             QStringLiteral("ファイルが見つかりませんでした。\n"
+                            "「Quendriloその２」フォルダーの中に「Quendriloについて」textファイルがあるかご確認ください。"));
+    // The quiz goes on.
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(m_form->questionNo(), 101);
+}
+
+QTEST_MAIN(TestQuizStartup)
+#include "tst_quizstartup.moc"
