@@ -27,6 +27,8 @@ FolderList::FolderList(QWidget *parent)
     setIndentation(10);
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
+    // Every folder on the path is always open: no expand arrows.
+    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { openItem(item); });
     // Until told otherwise it lists the folder the program was started in.
     m_path = QDir::currentPath();
