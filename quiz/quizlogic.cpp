@@ -2,6 +2,9 @@
 
 #include "common/textfile.h"
 
+#include <QFile>
+#include <QStringDecoder>
+
 #include <cmath>
 
 namespace quendrilo {
@@ -23,6 +26,29 @@ std::optional<int> endNumberField(const QString &line, int level)
             return std::nullopt;
     }
     return field.toInt();
+}
+
+// Whether the text decoder takes the bytes for UTF-8. A quick look at the
+// byte structure rejects the Windows-Japanese files at their first
+// Japanese character; only what passes it goes through the full check.
+bool isUtf8(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar c = p[i];
+        const int follow = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        if (follow < 0 || i + follow >= n)
+            return false;
+        for (int j = 1; j <= follow; ++j) {
+            if ((p[i + j] & 0xC0) != 0x80)
+                return false;
+        }
+        i += follow + 1;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
 }
 
 } // namespace
@@ -124,16 +150,50 @@ QString missingKeyMessage(const KeyFileResult &result)
 
 std::optional<QStringList> readQuestionLines(const QString &path, int k)
 {
-    const std::optional<QStringList> lines = common::readTextLines(path);
-    if (!lines || lines->size() > kMaxQuestionLines)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QStringList question;
-    const int first = kLinesPerQuestion * k - 3;
-    for (int n = first; n <= kLinesPerQuestion * k; ++n) {
-        if (n >= 1 && n <= lines->size())
-            question.append(lines->at(n - 1));
+    const QByteArray bytes = file.readAll();
+
+    // Every line is counted, but only question k's lines are decoded: in
+    // both encodings the files come in, CR and LF bytes are line ends and
+    // nothing else. Lines end at CR, CR LF or LF, as everywhere in the suite.
+    const qsizetype firstLine = qsizetype(kLinesPerQuestion) * k - 3;
+    const qsizetype lastLine = qsizetype(kLinesPerQuestion) * k;
+    qsizetype lines = 0;
+    qsizetype sliceBegin = firstLine <= 1 ? 0 : -1;
+    qsizetype sliceEnd = -1;
+    const qsizetype size = bytes.size();
+    const char *data = bytes.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        ++lines;
+        if (lines == firstLine - 1)
+            sliceBegin = i + 1;
+        if (lines == lastLine)
+            sliceEnd = i + 1;
     }
-    return question;
+    const bool unterminatedLast = size > 0 && data[size - 1] != '\r' && data[size - 1] != '\n';
+    if (unterminatedLast)
+        ++lines;
+    if (lines > kMaxQuestionLines)
+        return std::nullopt;
+    if (sliceBegin < 0 || sliceBegin >= size || firstLine < 1)
+        return QStringList();
+    if (sliceEnd < 0)
+        sliceEnd = size;
+    const QByteArray slice = bytes.mid(sliceBegin, sliceEnd - sliceBegin);
+
+    // The file's encoding is decided on the whole file, as for every text
+    // file of the suite. A leading 0x80 is no UTF-8, so it makes the decoder
+    // read the slice in the Windows code page; it becomes one character.
+    if (isUtf8(bytes))
+        return common::splitLines(common::decodeText(slice));
+    return common::splitLines(common::decodeText(QByteArray("\x80") + slice).mid(1));
 }
 
 int percentage(int score)

@@ -70,6 +70,9 @@ int main(int argc, char *argv[])
                   + "\r\n");
     std::printf("question file: %d lines, %lld bytes\n", quendrilo::kMaxQuestionLines, qlonglong(big.size()));
 
+    // The same questions in UTF-8: the whole file is checked as UTF-8.
+    const QString utf8Path = folder + QStringLiteral("/utf8.txt");
+    writeFile(utf8Path, common::decodeText(big).toUtf8());
     const QString path = quendrilo::questionFilePath(folder, 100);
     for (const int k : {1, 4096, 8191}) {
         QElapsedTimer timer;
@@ -79,6 +82,17 @@ int main(int argc, char *argv[])
                 qFatal("read failed");
         }
         std::printf("readQuestionLines, question %5d: %6.2f ms per question\n", k,
+                    double(timer.nsecsElapsed()) / 1e6 / kRepeats);
+    }
+
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kRepeats; ++i) {
+            if (!quendrilo::readQuestionLines(utf8Path, 8191))
+                qFatal("read failed");
+        }
+        std::printf("readQuestionLines, UTF-8 file:     %6.2f ms per question\n",
                     double(timer.nsecsElapsed()) / 1e6 / kRepeats);
     }
 

@@ -171,6 +171,20 @@ void TestQuizLogic::questionLines_data()
                                       << QStringList{QStringLiteral("問"), QString(), QString(), QString()};
     QTest::newRow("short file gives what exists") << windowsText(twelve.mid(0, 6)) << 2 << twelve.mid(4, 2);
     QTest::newRow("beyond the file gives nothing") << windowsText(twelve) << 4 << QStringList();
+    // The encoding is the whole file's, even where one question alone would
+    // pass for the other one.
+    QTest::newRow("Windows file, question bytes also valid UTF-8")
+        << windowsText({QStringLiteral("問"), QString(), QString(), QString()}) + QByteArray("\xe6\x97\xa5\r\n")
+        << 2 << QStringList{QStringLiteral("譌･")};
+    QTest::newRow("UTF-8 file, Japanese only later")
+        << QByteArray("a\nb\nc\nd\n\xe6\x97\xa5\n") << 2 << QStringList{QStringLiteral("日")};
+    QTest::newRow("UTF-8 with BOM, first question")
+        << QByteArray("\xef\xbb\xbf\xe6\x97\xa5\r\nx\r\n") << 1 << QStringList{QStringLiteral("日"), QStringLiteral("x")};
+    QTest::newRow("last line without its end") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6") << 2
+                                               << QStringList{QStringLiteral("5"), QStringLiteral("6")};
+    QTest::newRow("lone CR and LF mixed") << QByteArray("1\r2\n3\r\n4\r5\n\n7\r8") << 2
+                                          << QStringList{QStringLiteral("5"), QString(), QStringLiteral("7"), QStringLiteral("8")};
+    QTest::newRow("empty file") << QByteArray() << 1 << QStringList();
     QTest::newRow("record of five lines shifts the next")
         << windowsText(QStringList{QStringLiteral("余分")} + twelve) << 2 << QStringList{twelve.mid(3, 4)};
 }
@@ -203,6 +217,15 @@ void TestQuizLogic::questionFileSizeLimit()
     // One line more cannot be counted: the question-file failure.
     writeFile(path, bytes + "32768\r\n");
     QVERIFY(!readQuestionLines(path, 1));
+
+    // The limit counts lines, whatever their ends.
+    QByteArray lfOnly;
+    for (int n = 1; n <= kMaxQuestionLines; ++n)
+        lfOnly += "x\n";
+    writeFile(path, lfOnly + "last line without an end");
+    QVERIFY(!readQuestionLines(path, 1));
+    writeFile(path, lfOnly);
+    QVERIFY(readQuestionLines(path, 1));
 
     // Garbage reads as some text, never as a failure or a hang.
     QByteArray garbage;
