@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace veskalind {
 
 namespace {
@@ -32,7 +34,7 @@ Form5::Form5(Windows &windows, QWidget *parent)
     common::resizeTwips(this, 7230, 4230);
     move(common::px(2460), common::px(435));
 
-    Drive1 = new QComboBox(this);
+    Drive1 = new DriveList(this);
     common::placeTwips(Drive1, 0, 0, 1815, 300);
     Dir1 = new FolderList(this);
     common::placeTwips(Dir1, 0, 360, 1815, 1770);
@@ -46,6 +48,7 @@ Form5::Form5(Windows &windows, QWidget *parent)
     Picture1->setPicture(loadPicture(kStartPicture).image);
 
     connect(Drive1, &QComboBox::currentIndexChanged, this, &Form5::Drive1_Change);
+    connect(Drive1, &DriveList::aboutToShowPopup, this, [this] { setDrives(machineDrives()); });
     connect(Dir1, &FolderList::changed, this, &Form5::Dir1_Change);
     connect(Dir1, &FolderList::failed, this, &Form5::Dir1_Failed);
     // A list's click is a change of its selection, by mouse or by keys.
@@ -59,12 +62,19 @@ Form5::Form5(Windows &windows, QWidget *parent)
 
 void Form5::setDrives(const QList<Drive> &drives)
 {
+    const int old = Drive1->currentIndex();
+    const QString shown = old >= 0 && old < m_drives.size() ? m_drives[old].rootPath : QString();
     m_drives = drives;
     const QSignalBlocker blocker(Drive1);
     Drive1->clear();
     for (const Drive &d : drives)
         Drive1->addItem(d.caption);
-    selectDriveOf(Dir1->path());
+    const auto kept = std::find_if(drives.begin(), drives.end(),
+                                   [&](const Drive &d) { return d.rootPath == shown; });
+    if (kept != drives.end())
+        Drive1->setCurrentIndex(int(kept - drives.begin()));
+    else
+        selectDriveOf(Dir1->path());
 }
 
 void Form5::selectDriveOf(const QString &folder)

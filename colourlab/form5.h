@@ -10,11 +10,11 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QListWidget;
 
 namespace veskalind {
 
+class DriveList;
 class FolderList;
 class PictureBox;
 class Windows;
@@ -28,15 +28,16 @@ class Form5 final : public QWidget
 public:
     explicit Form5(Windows &windows, QWidget *parent = nullptr);
 
-    QComboBox *Drive1 = nullptr;
+    DriveList *Drive1 = nullptr;
     FolderList *Dir1 = nullptr;
     QListWidget *File1 = nullptr;
     PictureBox *Picture1 = nullptr;
 
     // The drives Drive1 lists, in its order.
     const QList<Drive> &drives() const { return m_drives; }
-    // Replaces the drives listed (the machine's at load), keeping the
-    // current folder.
+    // Replaces the drives listed (the machine's at load and whenever the list
+    // opens). The drive shown stays if it is still there, otherwise the one
+    // holding the current folder is shown; nothing changes folder.
     void setDrives(const QList<Drive> &drives);
 
 signals:

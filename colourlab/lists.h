@@ -1,11 +1,31 @@
 #pragma once
 // The picker's folder list and picture box.
 
+#include <QComboBox>
 #include <QImage>
 #include <QTreeWidget>
 #include <QWidget>
 
 namespace veskalind {
+
+// A drive list that announces each opening, so the drives can be read again
+// and media put in after the window opened are listed.
+class DriveList final : public QComboBox
+{
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+
+signals:
+    void aboutToShowPopup();
+
+protected:
+    void showPopup() override
+    {
+        emit aboutToShowPopup();
+        QComboBox::showPopup();
+    }
+};
 
 // A folder list: the folders from the root down to the current folder, then
 // the current folder's sub-folders, indented like a path. Double-clicking a
