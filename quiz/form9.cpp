@@ -46,16 +46,17 @@ Form9::Form9(QWidget *parent)
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(QStringLiteral(":/quiz/icon.png")));
 
-    Label1 = makeLabel(QStringLiteral("Quendrilo"), 1380, 200, 2940, 480,
+    Label1 = makeLabel(QStringLiteral("Quendrilo"), 1380, 160, 2940, 480,
                        common::windowFont(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), 18, true));
-    Label3 = makeLabel(QStringLiteral("バージョン"), 1440, 760, 960, 255, common::windowFont(gothic, 9, false, true));
-    Label2 = makeLabel(QString(), 2400, 700, 1500, 330, common::windowFont(gothic, 12, false, true));
-    Label5 = makeLabel(QString(), 1440, 1060, 2880, 270, common::windowFont(gothic, 10.2, true));
+    Label3 = makeLabel(QStringLiteral("バージョン"), 1440, 720, 960, 255, common::windowFont(gothic, 9, false, true));
+    Label2 = makeLabel(QString(), 2400, 660, 1500, 330, common::windowFont(gothic, 12, false, true));
+    Label5 = makeLabel(QString(), 1440, 1020, 2880, 270, common::windowFont(gothic, 10.2, true));
     Label5->setOpaque(common::rgb(kBack));
-    Label4 = makeLabel(QStringLiteral("聖書のクイズで楽しく学びましょう"), 240, 1380, 4080, 270,
+    Label4 = makeLabel(QStringLiteral("聖書のクイズで楽しく学びましょう"), 60, 1380, 4335, 270,
                        common::windowFont(gothic, 10.8, true));
-    Label6 = makeLabel(QStringLiteral("ご使用回数："), 1440, 1620, 1260, 270, common::windowFont(gothic, 10.2, true));
-    Label7 = makeLabel(QString(), 2700, 1620, 1500, 270, common::windowFont(gothic, 10.2, true));
+    Label4->setAlignment(Qt::AlignCenter);
+    Label6 = makeLabel(QStringLiteral("ご使用回数："), 1260, 1650, 1260, 270, common::windowFont(gothic, 10.2, true));
+    Label7 = makeLabel(QString(), 2520, 1650, 1500, 270, common::windowFont(gothic, 10.2, true));
 
     Command1 = new common::GraphicalButton(QStringLiteral("ｏｋ"), this);
     common::placeTwips(Command1, 1800, 2040, 975, 375);
