@@ -74,7 +74,8 @@ void Form9::Form_Load()
     Label5->setText(QStringLiteral("日付：１９９８/１０/２８"));
     // The stored count: during a run it is the one the last shut-down saved.
     const common::SettingsStore store;
-    Label7->setText(store.read(QStringLiteral("kiroku213"), QStringLiteral("5"), QStringLiteral("0"))
+    // A value that is no decimal 16-bit number counts as 0, as at start-up.
+    Label7->setText(QString::number(store.readInt16(QStringLiteral("kiroku213"), QStringLiteral("5")))
                     + QStringLiteral("回"));
 }
 

@@ -371,6 +371,15 @@ void TestQuizStartup::versionWindow()
     QCOMPARE(about->Label5->text(), QStringLiteral("日付：１９９８/１０/２８"));
     // The count the last shut-down stored, not this run's.
     QCOMPARE(about->Label7->text(), QStringLiteral("6回"));
+    QTest::mouseClick(about->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!m_form->form9());
+
+    // A stored count that is no number shows as 0.
+    storeValues({{5, "sechs"}});
+    QTest::mouseClick(m_form->Label1, Qt::LeftButton);
+    about = m_form->form9();
+    QVERIFY(about);
+    QCOMPARE(about->Label7->text(), QStringLiteral("0回"));
     QCOMPARE(about->grab().toImage().pixelColor(2, about->height() - 3), QColor(0, 0xFF, 0xFF));
 
     // A double-click brings up the same window.
@@ -391,6 +400,9 @@ void TestQuizStartup::explanation_data()
         << "遊び方\n\n「開始」を押します。\n" << false;
     QTest::newRow("UTF-8 with LF, F1") << QByteArray("一行目\n二行目") << "一行目\n二行目\n" << true;
     QTest::newRow("empty file") << QByteArray() << "" << true;
+    // Bytes no code page can read show as they decode, two lines here.
+    QTest::newRow("binary garbage") << QByteArray("\x01\xff\xfe\x0a\x9f\xfc", 6)
+                                    << QStringLiteral("\u0001\uFFFD\uFFFD\n滌\n") << true;
 }
 
 void TestQuizStartup::explanation()
