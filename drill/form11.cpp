@@ -351,7 +351,7 @@ void Form11::endDrill()
     Timer1->stop();
     setText1Points(kText1ScorePoints);
     Command7->setEnabled(false);
-    Text1->setText(scoreText(m_rightCount, m_wrongCount));
+    setText1(scoreText(m_rightCount, m_wrongCount));
     m_problemNo = 0;
     m_rightCount = 0;
     m_wrongCount = 0;
@@ -371,7 +371,7 @@ void Form11::showProblem()
     const int a = drawOperand(m_settings.maxNumber, nextRandom());
     const int b = drawOperand(m_settings.maxNumber, nextRandom());
     m_problem = arrangeOperands(m_operation, a, b);
-    Text1->setText(problemText(m_problemNo, m_problem, m_operation));
+    setText1(problemText(m_problemNo, m_problem, m_operation));
     m_answerText = brenquist::answerText(m_operation, m_problem);
     // Every display time starts the timer, "∞" included; the timer then
     // leaves the problem alone.
@@ -393,10 +393,10 @@ void Form11::Command7_Click()
     Timer1->stop();
     if (Text2->text() == m_answerText) {
         ++m_rightCount;
-        Text1->setText(QStringLiteral("よくできました！"));
+        setText1(QStringLiteral("よくできました！"));
     } else {
         ++m_wrongCount;
-        Text1->setText(QStringLiteral("残念でした答えは%1でした").arg(m_answerText));
+        setText1(QStringLiteral("残念でした答えは%1でした").arg(m_answerText));
     }
     Command8->show();
     Command5->setEnabled(true);
@@ -416,6 +416,13 @@ void Form11::Command5_Click()
         button->setEnabled(true);
     m_problemNo = m_settings.problemCount;
     NextProblem();
+}
+
+void Form11::setText1(const QString &text)
+{
+    Text1->setText(text);
+    // Show a line too long for the box from its beginning.
+    Text1->setCursorPosition(0);
 }
 
 void Form11::setText1Points(double points)

@@ -109,6 +109,7 @@ private:
     void showProblem();
     void withdrawProblemCount(int index, bool withdrawn);
     Form10 *loadedSettingsWindow();
+    void setText1(const QString &text);
     void setText1Points(double points);
     void focusAnswerBox();
     float nextRandom();

@@ -31,6 +31,7 @@ common::Label *makeLabel(const QString &caption, const QFont &font, QWidget *par
 {
     auto *label = new common::Label(caption, parent);
     label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A label is a control of its own: moving over it is not moving over the
     // window's background.
     label->setMouseTracking(true);
@@ -85,7 +86,6 @@ Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
                                       "するためのものです"),
                        common::windowFont(kPGothic, 8.4), this);
     Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     common::placeTwips(Label4, 3240, 1800, 1335, 1215);
 
     List2 = new QListWidget(this);

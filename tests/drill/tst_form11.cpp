@@ -148,6 +148,8 @@ void TestForm11::firstRunDefaults()
 {
     Form11 &form = openDrill();
     QCOMPARE(form.settings(), (DrillSettings{10, 10, 1500}));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Brenquist"));
+    QVERIFY(!form.windowIcon().isNull());
 
     QTest::mouseDClick(form.Text1, Qt::LeftButton);
     Form10 *settings = form.settingsWindow();
@@ -374,6 +376,7 @@ void TestForm11::answerIsJudgedAsExactText()
 
     QCOMPARE(form.Text1->text(), right ? QStringLiteral("よくできました！")
                                        : QStringLiteral("残念でした答えは%1でした").arg(expected));
+    QCOMPARE(form.Text1->cursorPosition(), 0); // a long message shows from its start
     QCOMPARE(form.rightCount(), right ? 1 : 0);
     QCOMPARE(form.wrongCount(), right ? 0 : 1);
     QVERIFY(form.Command8->isVisible());

@@ -119,6 +119,7 @@ void TestForm12::windowLooks()
 {
     Form12 &form = openWindow(m_folder->path());
     QCOMPARE(form.windowTitle(), QStringLiteral("１＋２＋３＋４＝１０"));
+    QVERIFY(!form.windowIcon().isNull());
     QVERIFY(form.Text1->hasFocus());
     QVERIFY(form.Text1->text().isEmpty());
     QCOMPARE(form.List2->count(), 0);
