@@ -6,6 +6,11 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -26,7 +31,58 @@ QString sdlReason()
     return reason.isEmpty() ? QString() : QStringLiteral(" (SDL: %1)").arg(reason);
 }
 
+// A Standard MIDI File's chunks are where they say they are: a header chunk
+// of at least six bytes, then chunks whose lengths stay inside the file.
+bool isWellFormedMidi(const QByteArray &bytes)
+{
+    auto be32 = [&bytes](qsizetype at) {
+        return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16
+            | quint32(quint8(bytes[at + 2])) << 8 | quint32(quint8(bytes[at + 3]));
+    };
+    if (bytes.size() < 14 || !bytes.startsWith("MThd") || be32(4) < 6)
+        return false;
+    const int tracks = quint8(bytes[10]) << 8 | quint8(bytes[11]);
+    qsizetype at = 8 + be32(4);
+    int found = 0;
+    while (at + 8 <= bytes.size()) {
+        const quint32 length = be32(at + 4);
+        if (at + 8 + qsizetype(length) > bytes.size())
+            return false;
+        if (bytes.mid(at, 4) == "MTrk")
+            ++found;
+        at += 8 + length;
+    }
+    return found >= 1 && found >= tracks;
+}
+
+QString soundFontPath()
+{
+    const QString fromEnvironment = qEnvironmentVariable("SDL_SOUNDFONTS");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    for (const char *font : kSoundFonts) {
+        if (QFileInfo::exists(QString::fromLatin1(font)))
+            return QString::fromLatin1(font);
+    }
+    return QString();
+}
+
+// One open device: a decoded sound, or a MIDI tune still being prepared.
+struct Device
+{
+    Mix_Music *music = nullptr;
+    bool loading = false;       // a worker is still preparing the tune
+    bool playRequested = false; // "play" came while it was loading
+    bool closed = false;        // "close" came while it was loading
+};
+
 // The process's open devices by alias, and the audio output they share.
+//
+// Preparing a MIDI tune means loading a whole instrument bank, which takes
+// far longer than a click may hold up the window. So a MIDI file is checked
+// on the spot (readable, well formed, instruments installed) and prepared on
+// a worker thread; "play" starts it as soon as it is ready. Other sounds
+// are decoded at once.
 class Devices final
 {
 public:
@@ -38,6 +94,7 @@ public:
 
     qint32 open(const QString &path, const QString &alias, QString &text)
     {
+        std::lock_guard lock(m_mutex);
         if (m_open.contains(alias)) {
             text = QStringLiteral("エイリアス「%1」は既に使われています。").arg(alias);
             return MciAliasInUse;
@@ -47,60 +104,97 @@ public:
             text = QStringLiteral("サウンド ファイルが見つかりません: %1").arg(path);
             return MciFileNotFound;
         }
-        if (!info.isReadable()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
             text = QStringLiteral("サウンド ファイルを読み取れません: %1").arg(path);
             return MciFileNotFound;
         }
+        const QByteArray head = file.read(4);
         if (const qint32 code = openOutput(text))
             return code;
+
+        if (head == "MThd") {
+            file.seek(0);
+            if (!isWellFormedMidi(file.readAll())) {
+                text = QStringLiteral("この MIDI ファイルは壊れているため再生できません: %1").arg(path);
+                return MciCannotDecode;
+            }
+            if (soundFontPath().isEmpty()) {
+                text = QStringLiteral("MIDI の音色（サウンドフォント）がインストールされていないため再生できません。");
+                return MciCannotDecode;
+            }
+            auto device = std::make_shared<Device>();
+            device->loading = true;
+            m_open.insert(alias, device);
+            ++m_loadsInFlight;
+            std::thread([this, device, name = QFile::encodeName(path)] { finishLoading(device, name); }).detach();
+            return MciOk;
+        }
+
         SDL_ClearError();
         Mix_Music *music = Mix_LoadMUS(QFile::encodeName(path).constData());
         if (!music) {
             text = QStringLiteral("このサウンド ファイルは再生できません: %1%2").arg(path, sdlReason());
             return MciCannotDecode;
         }
-        m_open.insert(alias, music);
+        auto device = std::make_shared<Device>();
+        device->music = music;
+        m_open.insert(alias, device);
         return MciOk;
     }
 
     qint32 play(const QString &alias, QString &text)
     {
-        Mix_Music *music = m_open.value(alias);
-        if (!music) {
+        std::lock_guard lock(m_mutex);
+        const std::shared_ptr<Device> device = m_open.value(alias);
+        if (!device) {
             text = QStringLiteral("デバイス「%1」は開かれていません。").arg(alias);
             return MciAliasNotOpen;
         }
-        SDL_ClearError();
-        if (Mix_PlayMusic(music, 0) != 0) {
-            text = QStringLiteral("サウンドを再生できません。%1").arg(sdlReason());
-            return MciPlayFailed;
+        if (device->loading) {
+            device->playRequested = true;
+            return MciOk;
         }
-        m_playing = music;
-        return MciOk;
+        return start(*device, text);
     }
 
     qint32 close(const QString &alias, QString &text)
     {
-        Mix_Music *music = m_open.take(alias);
-        if (!music) {
+        std::lock_guard lock(m_mutex);
+        const std::shared_ptr<Device> device = m_open.take(alias);
+        if (!device) {
             text = QStringLiteral("デバイス「%1」は開かれていません。").arg(alias);
             return MciAliasNotOpen;
         }
-        release(music);
+        if (device->loading)
+            device->closed = true; // the worker releases the tune when it is ready
+        else
+            release(*device);
         return MciOk;
     }
 
-    bool isPlaying(const QString &alias) const
+    bool isPlaying(const QString &alias)
     {
-        Mix_Music *music = m_open.value(alias);
-        return music && music == m_playing && Mix_PlayingMusic();
+        std::lock_guard lock(m_mutex);
+        const std::shared_ptr<Device> device = m_open.value(alias);
+        if (!device)
+            return false;
+        if (device->loading)
+            return device->playRequested;
+        return device->music && device->music == m_playing && Mix_PlayingMusic();
     }
 
     void shutDown()
     {
-        for (Mix_Music *music : std::as_const(m_open))
-            release(music);
+        std::unique_lock lock(m_mutex);
+        for (const std::shared_ptr<Device> &device : std::as_const(m_open)) {
+            if (device->loading)
+                device->closed = true;
+            else
+                release(*device);
+        }
         m_open.clear();
+        m_loadsDone.wait(lock, [this] { return m_loadsInFlight == 0; });
         if (m_outputOpen) {
             Mix_CloseAudio();
             Mix_Quit();
@@ -112,13 +206,60 @@ public:
 private:
     Devices() { qAddPostRoutine([] { Devices::instance().shutDown(); }); }
 
-    void release(Mix_Music *music)
+    void finishLoading(const std::shared_ptr<Device> &device, const QByteArray &path)
     {
-        if (music == m_playing) {
+        Mix_Music *music = Mix_LoadMUS(path.constData());
+        std::lock_guard lock(m_mutex);
+        device->loading = false;
+        if (device->closed) {
+            if (music)
+                Mix_FreeMusic(music);
+        } else {
+            device->music = music;
+            QString ignored;
+            if (music && device->playRequested)
+                start(*device, ignored);
+        }
+        --m_loadsInFlight;
+        m_loadsDone.notify_all();
+    }
+
+    qint32 start(Device &device, QString &text)
+    {
+        if (!device.music) {
+            text = QStringLiteral("この MIDI ファイルは再生できません。");
+            return MciPlayFailed;
+        }
+        SDL_ClearError();
+        if (Mix_PlayMusic(device.music, 0) != 0) {
+            text = QStringLiteral("サウンドを再生できません。%1").arg(sdlReason());
+            return MciPlayFailed;
+        }
+        m_playing = device.music;
+        return MciOk;
+    }
+
+    void release(Device &device)
+    {
+        if (!device.music)
+            return;
+        if (device.music == m_playing) {
             Mix_HaltMusic();
             m_playing = nullptr;
         }
-        Mix_FreeMusic(music);
+        if (Mix_GetMusicType(device.music) == MUS_MID) {
+            // Unloading an instrument bank is slow too: done on a worker.
+            ++m_loadsInFlight;
+            std::thread([this, music = device.music] {
+                Mix_FreeMusic(music);
+                std::lock_guard lock(m_mutex);
+                --m_loadsInFlight;
+                m_loadsDone.notify_all();
+            }).detach();
+        } else {
+            Mix_FreeMusic(device.music);
+        }
+        device.music = nullptr;
     }
 
     qint32 openOutput(QString &text)
@@ -130,14 +271,9 @@ private:
             text = QStringLiteral("オーディオ デバイスを使用できません。%1").arg(sdlReason());
             return MciNoDevice;
         }
-        if (qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS")) {
-            for (const char *font : kSoundFonts) {
-                if (QFileInfo::exists(QString::fromLatin1(font))) {
-                    Mix_SetSoundFonts(font);
-                    break;
-                }
-            }
-        }
+        const QString font = soundFontPath();
+        if (!font.isEmpty())
+            Mix_SetSoundFonts(QFile::encodeName(font).constData());
         Mix_Init(MIX_INIT_MID);
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             text = QStringLiteral("オーディオ デバイスを開けません。%1").arg(sdlReason());
@@ -148,7 +284,10 @@ private:
         return MciOk;
     }
 
-    QHash<QString, Mix_Music *> m_open;
+    std::mutex m_mutex;
+    std::condition_variable m_loadsDone;
+    int m_loadsInFlight = 0; // workers loading or unloading MIDI tunes
+    QHash<QString, std::shared_ptr<Device>> m_open;
     Mix_Music *m_playing = nullptr;
     bool m_outputOpen = false;
 };

@@ -50,6 +50,7 @@ private slots:
     void midiPlays();
     void newSoundCutsTheOld();
     void missingFileStillCloses();
+    void corruptFileFailsToOpen_data();
     void corruptFileFailsToOpen();
     void noAudioDevice();
 
@@ -155,7 +156,11 @@ void TestSound::wavPlaysAndCloseStops()
 void TestSound::midiPlays()
 {
     const qint64 before = rawSize(m_raw);
+    QElapsedTimer timer;
+    timer.start();
     const common::PlayResult result = common::PlaySoundFile(m_midi);
+    // The instruments load in the background: the call itself is quick.
+    QVERIFY2(timer.elapsed() < 60, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(result.outcome == common::PlayResult::Played, qPrintable(result.errorText));
     QTRY_VERIFY_WITH_TIMEOUT(peakAfter(m_raw, before) > 500, 5000);
 }
@@ -182,14 +187,26 @@ void TestSound::missingFileStillCloses()
     QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
 }
 
+void TestSound::corruptFileFailsToOpen_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // a part of the description
+    QTest::newRow("damaged WAV") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24) << "SDL";
+    QTest::newRow("text behind a sound name") << QByteArray("hello, not a sound") << "SDL";
+    QTest::newRow("truncated MIDI") << fixtures::shortMidi().left(30) << "MIDI";
+    QTest::newRow("MIDI header only") << fixtures::shortMidi().left(14) << "MIDI";
+}
+
 void TestSound::corruptFileFailsToOpen()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     const QString corrupt = m_dir.filePath(QStringLiteral("corrupt.WAV"));
-    QVERIFY(fixtures::writeFile(corrupt, QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24)));
+    QVERIFY(fixtures::writeFile(corrupt, bytes));
     const common::PlayResult result = common::PlaySoundFile(corrupt);
     QCOMPARE(result.outcome, common::PlayResult::OpenFailed);
     QVERIFY2(result.errorText.contains(QStringLiteral("再生できません")), qPrintable(result.errorText));
-    QVERIFY2(result.errorText.contains(QStringLiteral("SDL")), qPrintable(result.errorText));
+    QVERIFY2(result.errorText.contains(reason), qPrintable(result.errorText));
     // The device was left unopened.
     QString text;
     QCOMPARE(int(common::SendMciCommand(QStringLiteral("play mcifile notify"), text)), int(common::MciAliasNotOpen));
