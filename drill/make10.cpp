@@ -1,7 +1,5 @@
 #include "make10.h"
 
-#include <cstdint>
-
 namespace brenquist {
 
 namespace {

@@ -63,6 +63,7 @@ private slots:
     void menuChoiceIsWrittenWhenDrillCloses();
     void settingsWindowOverridesMenuChoice();
     void rightPressOpensMenuOnlyOnEnabledButtons();
+    void menuChoiceAppliesFromNextProblem();
     void operandsCoverOneToMaximum();
     void subtractionNeverNegative();
     void answerIsJudgedAsExactText_data();
@@ -279,6 +280,33 @@ void TestForm11::rightPressOpensMenuOnlyOnEnabledButtons()
     QTest::mousePress(form.Command2, Qt::RightButton);
     QTRY_VERIFY(form.sset->isVisible());
     form.sset->hide();
+}
+
+void TestForm11::menuChoiceAppliesFromNextProblem()
+{
+    store(10, 20, 60);
+    Form11 &form = openDrill();
+    const float top = 1.0f - 1.0f / float(1 << 24);
+    m_draws = {top, top, top, top, top, top};
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QCOMPARE(form.Text1->text(), QStringLiteral("(1)..10+10="));
+    QCOMPARE(form.Timer1->interval(), 60);
+
+    form.dddItems[6]->trigger(); // "1000"
+    form.tttItems[0]->trigger(); // "0.5"
+    QCOMPARE(form.Text1->text(), QStringLiteral("(1)..10+10=")); // the problem on view stays
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QCOMPARE(form.Text1->text(), QStringLiteral("(2)..1000+1000="));
+    QCOMPARE(form.answerText(), QStringLiteral("2000"));
+    QCOMPARE(form.Timer1->interval(), 500);
+
+    form.mmmItems[0]->trigger(); // "10": the drill now ends after problem 10
+    for (int i = 2; i < 10; ++i)
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QCOMPARE(form.problemNo(), 10);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QCOMPARE(form.problemNo(), 0);
+    QCOMPARE(form.Text1->text(), QStringLiteral("解答した問題はありませんでした"));
 }
 
 void TestForm11::operandsCoverOneToMaximum()
