@@ -40,7 +40,8 @@ QButtonGroup *makeOptions(QGroupBox *frame, std::array<QRadioButton *, N> &optio
     for (std::size_t i = 0; i < N; ++i) {
         auto *option = new QRadioButton(captions[i], frame);
         option->setFont(common::windowFont(kCaptionFace, kOptionPoints));
-        option->setCursor(common::pointingHandCursor());
+        // The hand belongs to the frames; the options keep the ordinary arrow.
+        option->setCursor(Qt::ArrowCursor);
         common::placeTwips(option, 240, 360 + 240 * int(i), 975, 255);
         group->addButton(option, int(i));
         options[i] = option;
