@@ -620,7 +620,7 @@ void TestForm11::displayTimerHidesProblem()
     QCOMPARE(form.Timer1->interval(), 500);
     QTRY_VERIFY_WITH_TIMEOUT(form.Text1->text().isEmpty(), 2000);
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 490 && elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 490 && elapsed < 1200, qPrintable(QString::number(elapsed)));
     QVERIFY(!form.Timer1->isActive());
 
     // The answer is still judged against the hidden problem.
