@@ -11,8 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "sdlmixer.h"
 
 namespace common {
 
@@ -25,9 +24,9 @@ constexpr const char *kSoundFonts[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
-QString sdlReason()
+QString sdlReason(const sdl::Api *api)
 {
-    const QString reason = QString::fromUtf8(SDL_GetError());
+    const QString reason = QString::fromUtf8(api->GetError());
     return reason.isEmpty() ? QString() : QStringLiteral(" (SDL: %1)").arg(reason);
 }
 
@@ -131,10 +130,10 @@ public:
             return MciOk;
         }
 
-        SDL_ClearError();
-        Mix_Music *music = Mix_LoadMUS(QFile::encodeName(path).constData());
+        m_sdl->ClearError();
+        Mix_Music *music = m_sdl->Mix_LoadMUS(QFile::encodeName(path).constData());
         if (!music) {
-            text = QStringLiteral("このサウンド ファイルは再生できません: %1%2").arg(path, sdlReason());
+            text = QStringLiteral("このサウンド ファイルは再生できません: %1%2").arg(path, sdlReason(m_sdl));
             return MciCannotDecode;
         }
         auto device = std::make_shared<Device>();
@@ -181,7 +180,7 @@ public:
             return false;
         if (device->loading)
             return device->playRequested;
-        return device->music && device->music == m_playing && Mix_PlayingMusic();
+        return device->music && device->music == m_playing && m_outputOpen && m_sdl->Mix_PlayingMusic();
     }
 
     void shutDown()
@@ -196,9 +195,9 @@ public:
         m_open.clear();
         m_loadsDone.wait(lock, [this] { return m_loadsInFlight == 0; });
         if (m_outputOpen) {
-            Mix_CloseAudio();
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            m_sdl->Mix_CloseAudio();
+            m_sdl->Mix_Quit();
+            m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
             m_outputOpen = false;
         }
     }
@@ -208,12 +207,12 @@ private:
 
     void finishLoading(const std::shared_ptr<Device> &device, const QByteArray &path)
     {
-        Mix_Music *music = Mix_LoadMUS(path.constData());
+        Mix_Music *music = m_sdl->Mix_LoadMUS(path.constData());
         std::lock_guard lock(m_mutex);
         device->loading = false;
         if (device->closed) {
             if (music)
-                Mix_FreeMusic(music);
+                m_sdl->Mix_FreeMusic(music);
         } else {
             device->music = music;
             QString ignored;
@@ -230,9 +229,9 @@ private:
             text = QStringLiteral("この MIDI ファイルは再生できません。");
             return MciPlayFailed;
         }
-        SDL_ClearError();
-        if (Mix_PlayMusic(device.music, 0) != 0) {
-            text = QStringLiteral("サウンドを再生できません。%1").arg(sdlReason());
+        m_sdl->ClearError();
+        if (m_sdl->Mix_PlayMusic(device.music, 0) != 0) {
+            text = QStringLiteral("サウンドを再生できません。%1").arg(sdlReason(m_sdl));
             return MciPlayFailed;
         }
         m_playing = device.music;
@@ -244,20 +243,20 @@ private:
         if (!device.music)
             return;
         if (device.music == m_playing) {
-            Mix_HaltMusic();
+            m_sdl->Mix_HaltMusic();
             m_playing = nullptr;
         }
-        if (Mix_GetMusicType(device.music) == MUS_MID) {
+        if (m_sdl->Mix_GetMusicType(device.music) == MUS_MID) {
             // Unloading an instrument bank is slow too: done on a worker.
             ++m_loadsInFlight;
             std::thread([this, music = device.music] {
-                Mix_FreeMusic(music);
+                m_sdl->Mix_FreeMusic(music);
                 std::lock_guard lock(m_mutex);
                 --m_loadsInFlight;
                 m_loadsDone.notify_all();
             }).detach();
         } else {
-            Mix_FreeMusic(device.music);
+            m_sdl->Mix_FreeMusic(device.music);
         }
         device.music = nullptr;
     }
@@ -266,18 +265,24 @@ private:
     {
         if (m_outputOpen)
             return MciOk;
-        SDL_ClearError();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            text = QStringLiteral("オーディオ デバイスを使用できません。%1").arg(sdlReason());
+        const char *why = nullptr;
+        m_sdl = sdl::api(&why);
+        if (!m_sdl) {
+            text = QStringLiteral("オーディオ ライブラリを読み込めません。(%1)").arg(QString::fromUtf8(why));
+            return MciNoDevice;
+        }
+        m_sdl->ClearError();
+        if (m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            text = QStringLiteral("オーディオ デバイスを使用できません。%1").arg(sdlReason(m_sdl));
             return MciNoDevice;
         }
         const QString font = soundFontPath();
         if (!font.isEmpty())
-            Mix_SetSoundFonts(QFile::encodeName(font).constData());
-        Mix_Init(MIX_INIT_MID);
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            text = QStringLiteral("オーディオ デバイスを開けません。%1").arg(sdlReason());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            m_sdl->Mix_SetSoundFonts(QFile::encodeName(font).constData());
+        m_sdl->Mix_Init(MIX_INIT_MID);
+        if (m_sdl->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            text = QStringLiteral("オーディオ デバイスを開けません。%1").arg(sdlReason(m_sdl));
+            m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
             return MciNoDevice;
         }
         m_outputOpen = true;
@@ -290,6 +295,7 @@ private:
     QHash<QString, std::shared_ptr<Device>> m_open;
     Mix_Music *m_playing = nullptr;
     bool m_outputOpen = false;
+    const sdl::Api *m_sdl = nullptr; // bound when the output is first opened
 };
 
 // Splits "open PATH alias NAME" into its path and alias. The path is either

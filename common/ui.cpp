@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QPixmap>
 #include <QStyleFactory>
 
@@ -48,44 +49,23 @@ QCursor pointingHandCursor()
     return QCursor(hand, 5, 0);
 }
 
-namespace {
-
-QString installedFamily(const QStringList &candidates)
-{
-    const QStringList families = QFontDatabase::families();
-    for (const QString &name : candidates) {
-        if (families.contains(name, Qt::CaseInsensitive))
-            return name;
-    }
-    return candidates.last();
-}
-
-} // namespace
-
 QFont windowFont(const QString &face, double points, bool bold, bool italic)
 {
-    // Fixed-pitch and proportional Gothic faces, and the Mincho (serif) one.
-    static const QString gothic = installedFamily(
-        {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-         QStringLiteral("Monospace")});
-    static const QString pGothic = installedFamily(
-        {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-         QStringLiteral("Sans Serif")});
-    static const QString mincho = installedFamily(
-        {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"),
-         QStringLiteral("Serif")});
-
-    QString family;
-    if (QFontDatabase::families().contains(face))
-        family = face;
-    else if (face.contains(QStringLiteral("明朝")))
-        family = mincho;
-    else if (face.contains(QStringLiteral("Ｐ")) || face.contains(QStringLiteral("ＨＧ")))
-        family = pGothic;
-    else
-        family = gothic;
-
-    QFont font(family);
+    // The original face first, then the installed Japanese faces of the same
+    // kind: fixed-pitch Gothic, proportional Gothic, or Mincho (serif). Font
+    // matching takes the first one present, without listing every font on
+    // the system (which costs a program's start-up dearly).
+    static const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+                                       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Monospace")};
+    static const QStringList pGothic = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+                                        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Sans Serif")};
+    static const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
+                                       QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Serif")};
+    const QStringList &fallbacks = face.contains(QStringLiteral("明朝")) ? mincho
+        : (face.contains(QStringLiteral("Ｐ")) || face.contains(QStringLiteral("ＨＧ"))) ? pGothic
+                                                                                           : gothic;
+    QFont font;
+    font.setFamilies(QStringList{face} + fallbacks);
     font.setPixelSize(qMax(1, qRound(points * 96.0 / 72.0)));
     font.setBold(bold);
     font.setItalic(italic);
@@ -103,14 +83,41 @@ void GraphicalButton::setBackColor(const QColor &colour)
     if (colour == m_backColor)
         return;
     m_backColor = colour;
+    update();
+}
+
+void GraphicalButton::paintEvent(QPaintEvent *)
+{
     // A flat face in the button's own colour with a raised edge, sunken while
     // pressed, so the colour shows exactly whatever the desktop style is.
-    setStyleSheet(QStringLiteral(
-                      "QPushButton { background-color: %1; color: black; border: 2px outset %2; }"
-                      "QPushButton:pressed { border-style: inset; }"
-                      "QPushButton:disabled { color: gray; }"
-                      "QPushButton:focus { outline: 1px dotted black; }")
-                      .arg(colour.name(), colour.darker(130).name()));
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, m_backColor);
+    const bool sunken = isDown();
+    const QColor light = sunken ? QColor(105, 105, 105) : QColor(Qt::white);
+    const QColor dark = sunken ? QColor(Qt::white) : QColor(105, 105, 105);
+    p.setPen(light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(m_backColor.darker(130));
+    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+
+    const QRect face = r.adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    if (!icon().isNull()) {
+        const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        p.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, pm.size() / pm.devicePixelRatio(), face), pm);
+    }
+    p.setFont(font());
+    p.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
+    p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
 }
 
 void GraphicalButton::mousePressEvent(QMouseEvent *event)

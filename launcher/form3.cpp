@@ -38,7 +38,9 @@ constexpr Program kPrograms[] = {
     {"Veskalind", "/Veskalind", "Veskalind", 0xFFC0FF},
     {"Brenquist", "/Brenquist", "Brenquist", 0xC0FFFF},
     {"Hobrenzel", "/Hobrenzel", "Hobrenzel", 0xFFFFC0},
-    {"Quendrilo", "/Quendriloその２", "Quendrilo", 0xC0C0FF},
+    // The data folder next to it is "Quendriloその２", so the program keeps
+    // its Windows file name here too.
+    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo", 0xC0C0FF},
 #endif
 };
 

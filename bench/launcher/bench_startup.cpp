@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
+#include <poll.h>
 #include <unistd.h>
 #include <vector>
 
@@ -38,21 +39,26 @@ double startOnce(xcb_connection_t *xc, xcb_window_t root, const char *program)
         _exit(127);
     }
     double ms = -1;
-    while (xcb_generic_event_t *e = xcb_wait_for_event(xc)) {
-        const uint8_t type = e->response_type & 0x7f;
-        if (type == XCB_MAP_NOTIFY) {
-            auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
-            if (map->event == root && !map->override_redirect) {
-                ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                std::free(e);
-                break;
+    pollfd fd{xcb_get_file_descriptor(xc), POLLIN, 0};
+    while (ms < 0) {
+        if (xcb_generic_event_t *e = xcb_poll_for_event(xc)) {
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_MAP_NOTIFY) {
+                auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
+                if (map->event == root && !map->override_redirect)
+                    ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             }
+            std::free(e);
+            continue;
         }
-        std::free(e);
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "%s ended without showing a window\n", program);
+            std::exit(1);
+        }
+        poll(&fd, 1, 100);
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    (void)root;
     return ms;
 }
 
@@ -83,12 +89,22 @@ int main(int argc, char *argv[])
     xcb_flush(xc);
 
     const int programs = argc - 2;
+    std::vector<std::string> paths;
+    for (int p = 0; p < programs; ++p) {
+        char *full = realpath(argv[2 + p], nullptr);
+        if (!full) {
+            std::fprintf(stderr, "no such program: %s\n", argv[2 + p]);
+            return 1;
+        }
+        paths.emplace_back(full);
+        std::free(full);
+    }
     std::vector<std::vector<double>> times(programs);
     for (int warm = 0; warm < programs; ++warm) // fill the file cache first
-        startOnce(xc, root, argv[2 + warm]);
+        startOnce(xc, root, paths[warm].c_str());
     for (int r = 0; r < runs; ++r) {
         for (int p = 0; p < programs; ++p)
-            times[p].push_back(startOnce(xc, root, argv[2 + p]));
+            times[p].push_back(startOnce(xc, root, paths[p].c_str()));
     }
     std::printf("start-up until the first window is mapped, %d runs each (median, min, max in ms)\n", runs);
     for (int p = 0; p < programs; ++p) {

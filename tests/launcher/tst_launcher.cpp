@@ -25,7 +25,7 @@ using tollimark::Form3;
 
 namespace {
 
-const char *const kProgramFiles[] = {"Veskalind", "Brenquist", "Hobrenzel", "Quendriloその２"};
+const char *const kProgramFiles[] = {"Veskalind", "Brenquist", "Hobrenzel", "Quendriloその２.exe"};
 
 template<typename T>
 QList<T *> openWindows()
@@ -166,7 +166,7 @@ void TestLauncher::programButton_data()
     QTest::newRow("left on Veskalind") << 0 << Qt::LeftButton << "Veskalind" << "";
     QTest::newRow("left on Brenquist") << 1 << Qt::LeftButton << "Brenquist" << "";
     QTest::newRow("left on Hobrenzel") << 2 << Qt::LeftButton << "Hobrenzel" << "";
-    QTest::newRow("left on Quendrilo") << 3 << Qt::LeftButton << "Quendriloその２" << "";
+    QTest::newRow("left on Quendrilo") << 3 << Qt::LeftButton << "Quendriloその２.exe" << "";
     QTest::newRow("right on Veskalind") << 0 << Qt::RightButton << "" << "Veskalindについて";
     QTest::newRow("right on Brenquist") << 1 << Qt::RightButton << "" << "Brenquistについて";
     QTest::newRow("middle on Veskalind") << 0 << Qt::MiddleButton << "" << "";
