@@ -24,12 +24,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" \
 echo "== Sound (SDL's disk audio driver, so no sound card is needed)"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$build/bench/launcher/bench_sound" "$build/suite" 20
 
-for b in "$build"/bench/*/; do
-  name="$(basename "$b")"
-  [[ "$name" == launcher ]] && continue
-  for exe in "$b"bench_*; do
-    [[ -x "$exe" && -f "$exe" ]] || continue
-    echo "== $name: $(basename "$exe")"
-    "$exe" "$build/suite"
-  done
-done
+echo "== Quiz: loading one question from a 32,767-line question file"
+QT_QPA_PLATFORM=offscreen "$build/bench/quiz/bench_loadquestion"
+
+echo "== Drill: the make-10 search over all 10,000 inputs"
+"$build/bench/drill/drill_make10_bench" 20
