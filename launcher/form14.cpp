@@ -12,6 +12,8 @@ Form14::Form14(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Kept out of the task bar, yet the launcher runs on while it is open.
+    setAttribute(Qt::WA_QuitOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
     setCursor(Qt::IBeamCursor);
     common::resizeTwips(this, 7476, 5616);

@@ -27,6 +27,8 @@ Form2::Form2(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Kept out of the task bar, yet the launcher runs on while it is open.
+    setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Fennowickについて"));
     setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
     setAutoFillBackground(true);

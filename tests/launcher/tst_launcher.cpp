@@ -64,6 +64,7 @@ private slots:
     void background_data();
     void background();
     void aboutBox();
+    void launcherRunsWhileAWindowIsOpen();
 
 private:
     QStringList started() const;
@@ -369,6 +370,31 @@ void TestLauncher::aboutBox()
     QCOMPARE(pictures.at(0)->size(), QSize(498, 374));
     QTest::mouseClick(pictures.at(0)->Image1, Qt::LeftButton);
     QTRY_COMPARE(openWindows<Form14>().size(), 0);
+}
+
+void TestLauncher::launcherRunsWhileAWindowIsOpen()
+{
+    // The program's own event loop decides when the launcher ends: closing
+    // the menu ends it only once the about box, kept out of the task bar,
+    // has closed too.
+    showMenu();
+    int step = 0;
+    QTimer::singleShot(0, this, [&] {
+        QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+        QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+        m_menu->close();
+        openWindows<Form1>().at(0)->close();
+        step = 1;
+        QTimer::singleShot(300, this, [&] {
+            step = 2;
+            QTest::mouseClick(openWindows<Form2>().at(0)->Command1, Qt::LeftButton);
+        });
+    });
+    QTimer::singleShot(10000, this, [] { QCoreApplication::exit(2); });
+    const int rc = QCoreApplication::exec();
+    QCOMPARE(step, 2);
+    QCOMPARE(rc, 0);
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile"))); // closing the menu stopped the sound
 }
 
 QTEST_MAIN(TestLauncher)
