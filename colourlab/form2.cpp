@@ -107,6 +107,7 @@ Form2::Form2(Windows &windows, QWidget *parent)
     for (int i = 0; i < 12; ++i) {
         auto *swatch = new common::Label(QString(), Frame2);
         swatch->setBorder(common::Label::Border::FixedSingle);
+        swatch->setAccessibleName(QStringLiteral("色見本 %1").arg(i + 1));
         common::placeTwips(swatch, 360 * (i % 6), i < 6 ? 120 : 480, 375, 375);
         connect(swatch, &common::Label::clicked, this, [this, i] { Label_Click(i); });
         m_swatches[i] = swatch;

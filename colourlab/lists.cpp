@@ -92,6 +92,9 @@ PictureBox::PictureBox(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Drawn by hand, so it names itself for screen readers.
+    setAccessibleName(QStringLiteral("画像"));
+    setAccessibleDescription(QStringLiteral("ポインターの下の色がミキサーに移ります"));
 }
 
 void PictureBox::setPicture(const QImage &picture)

@@ -45,6 +45,7 @@ Form9::Form9(QWidget *parent)
     common::placeTwips(Image1, 120, 240, 1080, 1080);
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(QStringLiteral(":/quiz/icon.png")));
+    Image1->setAccessibleName(QStringLiteral("Quendrilo のアイコン"));
 
     Label1 = makeLabel(QStringLiteral("Quendrilo"), 1380, 160, 2940, 480,
                        common::windowFont(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), 18, true));

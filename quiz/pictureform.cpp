@@ -13,6 +13,8 @@ PictureWindow::PictureWindow(int width, int height, const QRect &imageTwips, con
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Kept out of the task bar, yet the quiz runs on while it is open.
+    setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(common::px(width), common::px(height));
 
     Image1 = new common::Label(QString(), this);
@@ -20,6 +22,7 @@ PictureWindow::PictureWindow(int width, int height, const QRect &imageTwips, con
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(picture));
     Image1->setCursor(Qt::IBeamCursor);
+    Image1->setAccessibleName(QStringLiteral("山の写真と聖書の言葉"));
     connect(Image1, &common::Label::mouseUp, this, &PictureWindow::Image1_MouseUp);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
