@@ -43,3 +43,16 @@ function(suite_add_test name)
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=disk;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
 endfunction()
+
+# suite_version(<target> <PREFIX> <major.minor.revision>)
+# Hands a program's version to its code as PREFIX_VERSION ("2.1.5") and
+# PREFIX_VERSION_MAJOR, _MINOR and _REVISION.
+function(suite_version target prefix version)
+  string(REPLACE "." ";" parts "${version}")
+  list(GET parts 0 major)
+  list(GET parts 1 minor)
+  list(GET parts 2 revision)
+  target_compile_definitions(${target} PUBLIC
+    ${prefix}_VERSION="${version}"
+    ${prefix}_VERSION_MAJOR=${major} ${prefix}_VERSION_MINOR=${minor} ${prefix}_VERSION_REVISION=${revision})
+endfunction()

@@ -4,7 +4,7 @@ namespace tollimark {
 
 Version launcherVersion()
 {
-    return {TOLLIMARK_VERSION_MAJOR, TOLLIMARK_VERSION_MINOR, TOLLIMARK_VERSION_PATCH};
+    return {TOLLIMARK_VERSION_MAJOR, TOLLIMARK_VERSION_MINOR, TOLLIMARK_VERSION_REVISION};
 }
 
 } // namespace tollimark
