@@ -21,6 +21,14 @@ void resizeTwips(QWidget *window, int width, int height)
     window->resize(px(width), px(height));
 }
 
+void setBackColor(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
 int buttonCode(Qt::MouseButton button)
 {
     switch (button) {

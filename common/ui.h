@@ -40,6 +40,9 @@ void placeTwips(QWidget *widget, int x, int y, int width, int height);
 // Gives a window a client area of the size given in twips.
 void resizeTwips(QWidget *window, int width, int height);
 
+// Paints a window's or control's background in one colour.
+void setBackColor(QWidget *widget, const QColor &colour);
+
 // 0xRRGGBB as written in the window tables.
 inline QColor rgb(unsigned value)
 {

@@ -64,10 +64,7 @@ Form10::Form10(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Brenquistの設定"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(kBackColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4488, 2328);
     setFixedSize(size());
 

@@ -86,10 +86,7 @@ Form11::Form11(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Brenquist"));
     setWindowIcon(QIcon(QStringLiteral(":/drill/icon.png")));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(kBackColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4680, 3192);
     setFixedSize(size());
 

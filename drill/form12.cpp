@@ -53,10 +53,7 @@ Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("１＋２＋３＋４＝１０"));
     setWindowIcon(QIcon(QStringLiteral(":/drill/make10.png")));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(kBackColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4680, 3192);
     setMouseTracking(true);
 

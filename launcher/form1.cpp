@@ -12,10 +12,7 @@ Form1::Form1(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    common::setBackColor(this, Qt::white);
     common::resizeTwips(this, 5772, 4212);
 
     Text1 = new QPlainTextEdit(this);

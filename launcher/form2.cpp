@@ -31,16 +31,12 @@ Form2::Form2(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Fennowickについて"));
     setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(0xC0C0FF));
-    setPalette(pal);
+    common::setBackColor(this, common::rgb(0xC0C0FF));
     common::resizeTwips(this, 5892, 3036);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Frame1->setAutoFillBackground(true);
-    Frame1->setPalette(pal);
+    common::setBackColor(Frame1, common::rgb(0xC0C0FF));
     common::placeTwips(Frame1, 480, 480, 4335, 1095);
 
     Image1 = new common::Label(QString(), Frame1);

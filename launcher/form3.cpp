@@ -71,10 +71,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Fennowick"));
     setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(0x00FF00));
-    setPalette(pal);
+    common::setBackColor(this, common::rgb(0x00FF00));
     common::resizeTwips(this, 3972, 3240);
 
     Label1 = new common::Label(QStringLiteral("Fennowick"), this);

@@ -76,10 +76,7 @@ void Form7::buildControls()
 {
     setWindowTitle(title());
     setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(kWindowBack));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    common::setBackColor(this, common::rgb(kWindowBack));
     setFixedSize(common::px(4680), common::px(3204));
     setMouseTracking(true);
 

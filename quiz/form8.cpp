@@ -19,10 +19,7 @@ Form8::Form8(const QString &appFolder, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quendriloについて"));
     setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    common::setBackColor(this, Qt::white);
     setFixedSize(common::px(5760), common::px(4200));
 
     Text1 = new QPlainTextEdit(this);

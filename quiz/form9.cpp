@@ -24,10 +24,7 @@ Form9::Form9(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quendriloについて"));
     setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(kBack));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    common::setBackColor(this, common::rgb(kBack));
     setFixedSize(common::px(4680), common::px(2580));
 
     Frame1 = new QGroupBox(this);

@@ -52,10 +52,7 @@ Form13::Form13(QWidget *parent)
 {
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setWindowIcon(QIcon(QStringLiteral(":/servicetime/icon.png")));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, common::rgb(kWindowColour));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    common::setBackColor(this, common::rgb(kWindowColour));
     common::resizeTwips(this, 3624, 2184);
     move(common::px(4296), common::px(5088));
 
