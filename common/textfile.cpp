@@ -48,16 +48,47 @@ QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from,
 
 } // namespace
 
-QString decodeText(const QByteArray &bytes)
+TextEncoding detectEncoding(const QByteArray &bytes)
 {
+    // The byte structure first: lead bytes followed by the right number of
+    // continuation bytes. Only what passes it goes through the full check
+    // (overlong forms, surrogates).
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar c = p[i];
+        const int follow = c < 0x80 ? 0
+            : c >= 0xC2 && c <= 0xDF ? 1
+            : c >= 0xE0 && c <= 0xEF ? 2
+            : c >= 0xF0 && c <= 0xF4 ? 3
+                                     : -1;
+        if (follow < 0 || i + follow >= n)
+            return TextEncoding::Windows31J;
+        for (int j = 1; j <= follow; ++j) {
+            if ((p[i + j] & 0xC0) != 0x80)
+                return TextEncoding::Windows31J;
+        }
+        i += follow + 1;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
+    (void)utf8.decode(bytes);
+    return utf8.hasError() ? TextEncoding::Windows31J : TextEncoding::Utf8;
+}
+
+QString decodeText(const QByteArray &bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8) {
+        QString text = QString::fromUtf8(bytes);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         return text;
     }
     return QString::fromUtf8(iconvConvert(bytes, "UTF-8", "CP932", QByteArray("\xEF\xBF\xBD"), false));
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    return decodeText(bytes, detectEncoding(bytes));
 }
 
 QByteArray encodeWindows31J(const QString &text)

@@ -11,9 +11,18 @@
 
 namespace common {
 
-// UTF-8 (a BOM is dropped) when the bytes are valid UTF-8, otherwise the
-// Windows-Japanese code page (windows-31j); bytes that code page cannot map
-// become U+FFFD.
+enum class TextEncoding { Utf8, Windows31J };
+
+// UTF-8 when the bytes are valid UTF-8, otherwise the Windows-Japanese code
+// page (windows-31j). A Windows-Japanese file is told apart at its first
+// Japanese character, without decoding the rest.
+TextEncoding detectEncoding(const QByteArray &bytes);
+
+// The bytes in the given encoding; a leading UTF-8 BOM is dropped, and bytes
+// the Windows code page cannot map become U+FFFD.
+QString decodeText(const QByteArray &bytes, TextEncoding encoding);
+
+// decodeText(bytes, detectEncoding(bytes)).
 QString decodeText(const QByteArray &bytes);
 
 // Encodes text in the Windows-Japanese code page; characters it cannot hold

@@ -3,7 +3,6 @@
 #include "common/textfile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <cmath>
 
@@ -26,29 +25,6 @@ std::optional<int> endNumberField(const QString &line, int level)
             return std::nullopt;
     }
     return field.toInt();
-}
-
-// Whether the text decoder takes the bytes for UTF-8. A quick look at the
-// byte structure rejects the Windows-Japanese files at their first
-// Japanese character; only what passes it goes through the full check.
-bool isUtf8(const QByteArray &bytes)
-{
-    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const uchar c = p[i];
-        const int follow = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
-        if (follow < 0 || i + follow >= n)
-            return false;
-        for (int j = 1; j <= follow; ++j) {
-            if ((p[i + j] & 0xC0) != 0x80)
-                return false;
-        }
-        i += follow + 1;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return !utf8.hasError();
 }
 
 } // namespace
@@ -189,11 +165,8 @@ std::optional<QStringList> readQuestionLines(const QString &path, int k)
     const QByteArray slice = bytes.mid(sliceBegin, sliceEnd - sliceBegin);
 
     // The file's encoding is decided on the whole file, as for every text
-    // file of the suite. A leading 0x80 is no UTF-8, so it makes the decoder
-    // read the slice in the Windows code page; it becomes one character.
-    if (isUtf8(bytes))
-        return common::splitLines(common::decodeText(slice));
-    return common::splitLines(common::decodeText(QByteArray("\x80") + slice).mid(1));
+    // file of the suite.
+    return common::splitLines(common::decodeText(slice, common::detectEncoding(bytes)));
 }
 
 int percentage(int score)
