@@ -1,0 +1,68 @@
+// quendrilo-check FOLDER: checks a folder of quiz questions written for
+// Quendrilo and prints one line per finding. Exit status 0 when the folder
+// is clean, 1 with findings, 2 when it cannot be read.
+
+#include "quiz/form7.h"
+#include "quiz/quizcheck.h"
+
+#include "common/ui.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+void print(FILE *stream, const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stream);
+}
+
+// The question box exactly as the quiz builds it: its font, and the width
+// its lines are laid out in (the text area less the document's margins).
+quendrilo::QuestionBox questionBox()
+{
+    quendrilo::Form7 form{QString()};
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    const QPlainTextEdit *text = form.Text1;
+    return {text->font(), text->viewport()->width() - 2 * text->document()->documentMargin()};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The checker measures text but shows nothing: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    common::setUpApplication(app, QStringLiteral("quendrilo-check"), QStringLiteral(QUENDRILO_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Quendrilo の問題フォルダー（Quendrilo-xxx.txt と Quendrilo-100/200/300.txt）を調べます。\n"
+        "終了コード: 0 = 問題なし、1 = 指摘あり、2 = フォルダーを読めない"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption summary(QStringLiteral("summary"), QStringLiteral("レベルごとの答えの割合も表示します。"));
+    parser.addOption(summary);
+    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("問題フォルダー（またはそれを含むフォルダー）"));
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        print(stderr, QStringLiteral("使い方: quendrilo-check [--summary] FOLDER"));
+        return 2;
+    }
+
+    const quendrilo::CheckReport report =
+        quendrilo::checkQuestionFolder(parser.positionalArguments().first(), questionBox());
+    for (const quendrilo::CheckFinding &finding : report.findings)
+        print(stdout, finding.toString());
+    if (parser.isSet(summary)) {
+        for (const QString &line : report.figures)
+            print(stdout, line);
+    }
+    return report.exitCode();
+}
