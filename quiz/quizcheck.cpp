@@ -232,7 +232,7 @@ QStringList statementForms(const QString &statement)
 {
     static const QRegularExpression copula(QStringLiteral("(である|であった|だった|です|でした)$"));
     static const QRegularExpression negation(QStringLiteral("ない|なかっ|なく|ません|ず[、。に]"));
-    static const QRegularExpression only(QStringLiteral("だけ|のみ|しか(?!し)|ただ一人|唯一"));
+    static const QRegularExpression only(QStringLiteral("だけ|のみ|しか[^、。]*(?:ない|なかっ|ません)|ただ一人|唯一"));
     static const QRegularExpression number(QStringLiteral(
         "[0-9０-９]|[一二三四五六七八九十百千万]+(?:人|日|年|歳|回|枚|匹|頭|羽|つ|個|倍|夜|籠|度|本|か月|ヵ月|ヶ月|カ月|週|時"
         "|章|節|番|名|代|部族|アンマ|シェケル|デナリオン|タラントン|ムナ|スタディオン|杯|晩|家族|組)"));

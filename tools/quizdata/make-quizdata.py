@@ -29,10 +29,11 @@ ENCODING = "cp932"
 EOL = "\r\n"
 
 # The quiz window's question box is 4215 x 1335 twips (281 x 89 px) in a
-# 16 px bold proportional Gothic: four lines fit, and a line of 16 wide
-# characters just fills the width. 30 columns (15 wide characters) keeps a
-# margin so that no line wraps and pushes the fourth line out of sight.
-QUESTION_COLUMNS = 30
+# 16 px bold proportional Gothic: four lines fit, and 271 px of each line
+# hold text. 16 wide characters take 256 px, so 32 columns never wrap and
+# push the fourth line out of sight. quendrilo-check measures the real
+# widths in the quiz's own font; this is the quick check while writing.
+QUESTION_COLUMNS = 32
 LINES_PER_RECORD = 4
 # The explanation window's text box is about 28 wide characters of 12 px;
 # it wraps long lines itself, but the text reads better unbroken.
@@ -174,11 +175,18 @@ def build_level(path, level, kind):
         ref_text = parse_reference(rec["ref"], where)
         body = [t for t in rec["text"] if not t.startswith("- ")]
         choices = [t[2:].strip() for t in rec["text"] if t.startswith("- ")]
-        if sum(t.count("{ref}") for t in body) > 1:
-            raise DataError(f"{where}: {{ref}} more than once")
+        # Every question shows where to read it up.
+        if sum(t.count("{ref}") for t in body) != 1:
+            raise DataError(f"{where}: every question shows its reference once ({{ref}})")
+        statement = "".join(body).replace("{ref}", "")
         body = [t.replace("{ref}", ref_text) for t in body]
         if not body:
             raise DataError(f"{where}: no question text")
+        # One style per level: statements in the true/false levels, questions
+        # ending in 「か。」 in the choice level.
+        ending = "。" if kind == "truefalse" else "か。"
+        if not statement.endswith(ending):
+            raise DataError(f"{where}: the text ends in {statement[-2:]!r}, not in {ending!r}")
         if kind == "truefalse":
             if rec["answer"] not in ("O", "X"):
                 raise DataError(f"{where}: a true/false answer is O or X, not {rec['answer']!r}")
