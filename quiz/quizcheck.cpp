@@ -22,6 +22,10 @@ namespace {
 
 using Severity = CheckFinding::Severity;
 
+// An end number leaves its level at most 99 questions (its three digits
+// must not reach the next level's hundred).
+constexpr int kMaxLevelQuestions = 99;
+
 // The quiz's file names, taken from the paths the quiz builds.
 QString keyFileName()
 {
@@ -145,7 +149,9 @@ std::optional<long long> firstNumber(const QString &text)
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch())
         return std::nullopt;
-    const QString run = m.captured();
+    // Twelve digits are more than any choice needs, and keep the sums
+    // below from overflowing.
+    const QString run = m.captured().left(12);
     if (run.at(0).digitValue() >= 0) {
         long long value = 0;
         for (const QChar c : run)
@@ -437,8 +443,9 @@ void Checker::checkLevel(int level)
     }
 
     // The quiz asks as many questions as the end number says; without a
-    // usable end number, the file's own records are checked.
-    int count = (lineCount + kLinesPerQuestion - 1) / kLinesPerQuestion;
+    // usable end number, the file's own records are checked, as many as an
+    // end number can count.
+    int count = std::min((lineCount + kLinesPerQuestion - 1) / kLinesPerQuestion, kMaxLevelQuestions);
     if (m_keys) {
         count = m_keys->questionCount(level);
         if (lineCount != kLinesPerQuestion * count) {
