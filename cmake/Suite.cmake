@@ -31,6 +31,8 @@ function(suite_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBRARIES})
+  # Tests share small helpers under tests/common.
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   suite_warnings(${name})
   target_compile_definitions(${name} PRIVATE
     SUITE_DIR="${SUITE_DIR}"

@@ -6,7 +6,6 @@
 #include "common/ui.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -40,9 +39,9 @@ constexpr std::array<Swatch, 12> kSwatches{{
     {255, 150, 125},
 }};
 
-QGroupBox *makeFrame(QWidget *parent)
+common::Frame *makeFrame(QWidget *parent)
 {
-    auto *frame = new QGroupBox(parent);
+    auto *frame = new common::Frame(QString(), parent);
     // Opaque in the dialogue colour, and the pointer over it is not over the
     // window's own surface.
     frame->setAutoFillBackground(true);

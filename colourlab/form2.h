@@ -13,10 +13,10 @@
 #include <array>
 #include <cstdint>
 
-class QGroupBox;
 class QScrollBar;
 
 namespace common {
+class Frame;
 class Label;
 }
 
@@ -31,8 +31,8 @@ public:
     explicit Form2(Windows &windows, QWidget *parent = nullptr);
 
     // Controls the picker and the tests reach from outside.
-    QGroupBox *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
+    common::Frame *Frame1 = nullptr;
+    common::Frame *Frame2 = nullptr;
     common::Label *Label13 = nullptr;
     common::Label *Label14 = nullptr;
     common::Label *Label15 = nullptr;

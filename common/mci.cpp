@@ -271,6 +271,9 @@ private:
             text = QStringLiteral("オーディオ ライブラリを読み込めません。(%1)").arg(QString::fromUtf8(why));
             return MciNoDevice;
         }
+        // Ctrl+C and kill are the program's to handle; the audio library
+        // would otherwise catch them for an event queue nobody reads.
+        m_sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_sdl->ClearError();
         if (m_sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
             text = QStringLiteral("オーディオ デバイスを使用できません。%1").arg(sdlReason(m_sdl));

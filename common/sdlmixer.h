@@ -14,6 +14,7 @@ struct Api
     void (*QuitSubSystem)(Uint32);
     const char *(*GetError)();
     void (*ClearError)();
+    SDL_bool (*SetHint)(const char *, const char *);
     int (*Mix_Init)(int);
     void (*Mix_Quit)();
     int (*Mix_SetSoundFonts)(const char *);

@@ -2,6 +2,9 @@
 
 #include "appfolder.h"
 #include "mci.h"
+#include "ui.h"
+
+#include <atomic>
 
 namespace common {
 
@@ -13,10 +16,22 @@ PlayResult PlaySoundFile(const QString &file)
     QString text;
     const QString open = QStringLiteral("open ") + GetShortPath(file)
         + QStringLiteral(" alias ") + QLatin1String(kSoundAlias) + QLatin1Char(' ');
-    if (SendMciCommand(open, text) != 0)
+    if (const qint32 code = SendMciCommand(open, text); code == MciNoDevice) {
+        static std::atomic_bool told = false;
+        return {PlayResult::NoOutput, told.exchange(true) ? QString() : text};
+    } else if (code != 0) {
         return {PlayResult::OpenFailed, text};
+    }
     SendMciCommand(QStringLiteral("play ") + QLatin1String(kSoundAlias) + QStringLiteral(" notify"), text);
     return {PlayResult::Played, {}};
+}
+
+bool playSoundOrReport(QWidget *parent, const QString &title, const QString &file)
+{
+    const PlayResult result = PlaySoundFile(file);
+    if (!result.errorText.isEmpty())
+        messageBox(parent, title, result.errorText, MessageIcon::Stop);
+    return result.outcome != PlayResult::OpenFailed;
 }
 
 void stopSound()

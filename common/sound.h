@@ -2,6 +2,12 @@
 // The one way every sound of the suite is played: close whatever the
 // program's "mcifile" device holds, skip silently when the file is missing,
 // otherwise open the file and start it in the background.
+//
+// A machine may have no audio output at all (a remote session, sound
+// switched off). That is told once, with the first sound the program tries;
+// from then on the program runs silent and its handlers go on. A sound file
+// that cannot be opened on a working output stops the handler that wanted
+// it, as always.
 
 #include <QString>
 
@@ -13,13 +19,21 @@ inline constexpr auto kSoundAlias = "mcifile";
 
 struct PlayResult
 {
-    enum Outcome { Played, Missing, OpenFailed };
+    enum Outcome { Played, Missing, OpenFailed, NoOutput };
     Outcome outcome = Missing;
-    QString errorText; // the open command's description when OpenFailed
+    // The open command's description: when OpenFailed, and when NoOutput for
+    // the first time in the process (empty afterwards: nothing more to tell).
+    QString errorText;
 };
 
 // close mcifile; FE(file)?; open <short path> alias mcifile; play mcifile notify.
 PlayResult PlaySoundFile(const QString &file);
+
+// PlaySoundFile, then the description (if any) in a message box with the
+// stop icon, titled `title`. True when the handler goes on (the sound plays,
+// is missing, or there is no audio output); false when the file could not be
+// opened and the handler is to end.
+bool playSoundOrReport(QWidget *parent, const QString &title, const QString &file);
 
 // "close mcifile" alone: stops the program's sound.
 void stopSound();

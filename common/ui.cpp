@@ -1,13 +1,25 @@
 #include "ui.h"
 
+#include "termination.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace common {
 
@@ -27,6 +39,70 @@ void setBackColor(QWidget *widget, const QColor &colour)
     pal.setColor(QPalette::Window, colour);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+// Moves a centred window by half its frame once the window manager has put
+// the frame around it.
+class FrameCentring final : public QObject
+{
+public:
+    FrameCentring(QWidget *window, const QRect &area)
+        : QObject(window)
+        , m_window(window)
+        , m_area(area)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::UpdateRequest:
+            break;
+        default:
+            return false;
+        }
+        if (!m_window->isVisible() || m_window->frameGeometry().size() == m_window->size())
+            return false;
+        // The frame is known: centre it, once.
+        m_window->removeEventFilter(this);
+        m_window->move(centredIn(m_area, m_window->frameGeometry().size()));
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QRect m_area;
+};
+
+} // namespace
+
+QPoint centredIn(const QRect &area, const QSize &size)
+{
+    return QPoint(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void centreWindow(QWidget *window, const QRect &area)
+{
+    window->move(centredIn(area, window->size()));
+    if (!(window->windowFlags() & Qt::FramelessWindowHint))
+        new FrameCentring(window, area);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        centreWindow(window, screen->availableGeometry());
 }
 
 int buttonCode(Qt::MouseButton button)
@@ -80,6 +156,126 @@ QFont windowFont(const QString &face, double points, bool bold, bool italic)
     return font;
 }
 
+QFont trueBoldFont(const QFont &font)
+{
+    const QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    for (const QString &family : families) {
+        if (!QFontDatabase::hasFamily(family) || !QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+            continue;
+        const QStringList styles = QFontDatabase::styles(family);
+        const bool hasBold = std::any_of(styles.begin(), styles.end(), [&family](const QString &style) {
+            return QFontDatabase::weight(family, style) >= QFont::DemiBold && !QFontDatabase::italic(family, style);
+        });
+        if (hasBold) {
+            QFont bold = font;
+            bold.setFamilies({family});
+            bold.setBold(true);
+            return bold;
+        }
+    }
+    QFont regular = font;
+    regular.setBold(false);
+    return regular;
+}
+
+namespace {
+
+// The clear pixels kept between a text's ink and the left and right edges
+// of its box.
+constexpr qreal kTextClearance = 1;
+
+} // namespace
+
+bool textFits(const QFont &font, const QString &text, const QSizeF &box, bool wrap)
+{
+    const qreal width = box.width() - 2 * kTextClearance;
+    if (width <= 0 || box.height() <= 0)
+        return false;
+    const QFontMetricsF metrics(font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    int lines = 0;
+    QRectF ink; // of the only line, when there is one
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    const QStringList paragraphs = plain.split(u'\n');
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool fits = true;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            // The ink may stand out of the advance (italics, wide strokes).
+            ink = metrics.tightBoundingRect(paragraph.mid(line.textStart(), line.textLength()));
+            const qreal extent = std::max(line.naturalTextWidth(), ink.right()) - std::min<qreal>(0, ink.left());
+            fits = fits && extent <= width;
+            ++lines;
+        }
+        layout.endLayout();
+        if (!fits)
+            return false;
+    }
+    // One line may fill its box up to its ink, with a clear pixel above and
+    // below; lines under one another need their full spacing.
+    if (lines == 1)
+        return ink.height() + 2 * kTextClearance <= box.height();
+    return lines * metrics.lineSpacing() - metrics.leading() <= box.height();
+}
+
+QFont fittingFont(const QFont &font, const QString &text, const QSizeF &box, bool wrap)
+{
+    if (textFits(font, text, box, wrap))
+        return font;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    QFont smaller = font;
+    while (pixels > kSmallestTextPixels) {
+        smaller.setPixelSize(--pixels);
+        if (textFits(smaller, text, box, wrap))
+            break;
+    }
+    return smaller;
+}
+
+void fitFont(QWidget *control, const QFont &designFont)
+{
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const int margin = label->margin();
+        QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        // A framed label without an indent of its own keeps half an "x" clear
+        // on its aligned side.
+        int indent = label->indent();
+        if (indent < 0)
+            indent = label->frameWidth() > 0 ? QFontMetrics(designFont).horizontalAdvance(u'x') / 2 : 0;
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + indent);
+        else if (align & Qt::AlignRight)
+            area.setRight(area.right() - indent);
+        label->setFont(fittingFont(designFont, label->text(), area.size(), label->wordWrap()));
+    } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+        area = area.marginsRemoved(box->textMargins());
+        // A line edit keeps two pixels on either side of its text and one
+        // above and below.
+        area.adjust(2, 1, -2, -1);
+        box->setFont(fittingFont(designFont, box->text(), area.size()));
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(control)) {
+        const qreal margin = edit->document()->documentMargin();
+        const QRectF area = QRectF(edit->contentsRect()).adjusted(margin, margin, -margin, -margin);
+        edit->setFont(fittingFont(designFont, edit->toPlainText(), area.size(),
+                                  edit->lineWrapMode() != QPlainTextEdit::NoWrap));
+    } else if (control) {
+        control->setFont(designFont);
+    }
+}
+
 GraphicalButton::GraphicalButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
@@ -119,7 +315,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
         const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
         p.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, pm.size() / pm.devicePixelRatio(), face), pm);
     }
-    p.setFont(font());
+    p.setFont(fittingFont(font(), text(), face.size(), true));
     p.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
     p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
@@ -186,6 +382,8 @@ void Label::setBorder(Border border)
 void Label::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_releaseEndsDoubleClick = false;
     emit mouseDown(buttonCode(event->button()), event->position().toPoint());
 }
 
@@ -194,7 +392,12 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     const QPoint pos = event->position().toPoint();
     emit mouseUp(buttonCode(event->button()), pos);
-    if (event->button() == Qt::LeftButton && rect().contains(pos))
+    if (event->button() != Qt::LeftButton)
+        return;
+    // A double-click is one click and one double-click: the release that
+    // ends it is not a second click.
+    const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
+    if (!endsDoubleClick && rect().contains(pos))
         emit clicked();
 }
 
@@ -207,7 +410,48 @@ void Label::mouseMoveEvent(QMouseEvent *event)
 void Label::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_releaseEndsDoubleClick = true;
+    emit mouseDown(buttonCode(event->button()), event->position().toPoint());
     emit doubleClicked();
+}
+
+Frame::Frame(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+}
+
+int Frame::lineY() const
+{
+    return title().isEmpty() ? 0 : QFontMetrics(font()).height() / 2;
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    // Drawn by hand: the desktop style shades a group box's inside and puts
+    // its caption above the line.
+    QPainter p(this);
+    const QRect box = rect().adjusted(0, lineY(), -1, -1);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::white);
+    p.drawLine(box.left() + 1, box.top() + 1, box.right() - 2, box.top() + 1);
+    p.drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 2);
+    p.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+    p.drawLine(box.right(), box.top(), box.right(), box.bottom());
+
+    const QString caption = title();
+    if (caption.isEmpty())
+        return;
+    // The caption sits on the line, on the colour behind the frame.
+    constexpr int kCaptionLeft = 6;
+    constexpr int kCaptionPadding = 2;
+    const QFontMetrics metrics(font());
+    const QRect text(kCaptionLeft, 0, metrics.horizontalAdvance(caption) + 2 * kCaptionPadding, metrics.height());
+    p.fillRect(text, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 
 namespace {
@@ -318,6 +562,7 @@ void setUpApplication(QApplication &app, const QString &applicationName, const Q
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(applicationName);
     QApplication::setApplicationVersion(version);
+    closeWindowsOnTerminationSignals();
 }
 
 } // namespace common

@@ -8,11 +8,13 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -43,6 +45,18 @@ void resizeTwips(QWidget *window, int width, int height);
 // Paints a window's or control's background in one colour.
 void setBackColor(QWidget *widget, const QColor &colour);
 
+// The top-left corner that centres `size` in `area`.
+QPoint centredIn(const QRect &area, const QSize &size);
+
+// Places a window, frame included, in the middle of `area` (screen
+// coordinates). The frame the window manager puts around a window is not
+// known before the window is on the screen, so the window is centred by its
+// inner area at once and moved by half the frame once the frame is known
+// (only then, and only once: a window the user has moved stays where it is).
+void centreWindow(QWidget *window, const QRect &area);
+// centreWindow() on the available area of the window's screen.
+void centreOnScreen(QWidget *window);
+
 // 0xRRGGBB as written in the window tables.
 inline QColor rgb(unsigned value)
 {
@@ -68,6 +82,40 @@ QCursor pointingHandCursor();
 // it is installed). Sizes become pixels at 96 dots per inch, so text fits
 // the twips-based layouts on any screen.
 QFont windowFont(const QString &face, double points, bool bold = false, bool italic = false);
+
+// A bold font drawn with a real bold face: the first face of the font's list
+// that is installed with a bold style. Where none is, the font unbolded, for
+// captions whose glyphs the thickening of a regular face would run together
+// (it joins the dot of "！" to its stroke).
+QFont trueBoldFont(const QFont &font);
+
+// ---- Texts shown whole -------------------------------------------------
+//
+// Windows keep their sizes and font sizes, but the installed faces that
+// stand in for the original ones are wider. A text a user must read is drawn
+// at its window's size when it fits its box, otherwise at the largest smaller
+// size of the same face that does.
+
+// Smallest pixel size a text is shrunk to; a text that does not fit even so
+// is drawn at this size.
+inline constexpr int kSmallestTextPixels = 6;
+
+// Whether `text` fits a box of `box` pixels in `font`: every line (lines end
+// at line breaks, and with `wrap` where the line is full) with its ink and
+// advance inside the box and a clear pixel to the left and right edges; a
+// single line with its ink and a clear pixel above and below within the
+// box's height, several lines with their full spacing.
+bool textFits(const QFont &font, const QString &text, const QSizeF &box, bool wrap = false);
+
+// `font` when `text` fits `box` at its size; otherwise the same font at the
+// largest smaller pixel size at which it fits (at least kSmallestTextPixels).
+QFont fittingFont(const QFont &font, const QString &text, const QSizeF &box, bool wrap = false);
+
+// Gives a label, a one-line or multi-line text box the font of fittingFont()
+// for the text it holds now, measured in the area the control draws text in.
+// `designFont` is the size the window's design gives the control. Graphical
+// buttons fit their captions by themselves.
+void fitFont(QWidget *control, const QFont &designFont);
 
 // ---- Controls ----------------------------------------------------------
 
@@ -124,6 +172,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    // The left button's press was the second of a double-click: its release
+    // ends the double-click and is no click of its own.
+    bool m_releaseEndsDoubleClick = false;
+};
+
+// A frame: an etched rectangle with its caption (if any) on its top line,
+// and inside it exactly the colour behind it (the window's, unless the frame
+// is given a background of its own).
+class Frame final : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit Frame(const QString &caption = {}, QWidget *parent = nullptr);
+
+    // Where the top line runs: through the middle of the caption.
+    int lineY() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // ---- Message boxes -----------------------------------------------------

@@ -5,7 +5,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QRadioButton>
 
 namespace brenquist {
@@ -33,7 +32,7 @@ const std::array<QString, 6> kOption3Captions = {
 };
 
 template <std::size_t N>
-QButtonGroup *makeOptions(QGroupBox *frame, std::array<QRadioButton *, N> &options,
+QButtonGroup *makeOptions(common::Frame *frame, std::array<QRadioButton *, N> &options,
                           const std::array<QString, N> &captions)
 {
     auto *group = new QButtonGroup(frame);
@@ -49,9 +48,9 @@ QButtonGroup *makeOptions(QGroupBox *frame, std::array<QRadioButton *, N> &optio
     return group;
 }
 
-QGroupBox *makeFrame(const QString &caption, QWidget *parent)
+common::Frame *makeFrame(const QString &caption, QWidget *parent)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = new common::Frame(caption, parent);
     frame->setFont(common::windowFont(kCaptionFace, kCaptionPoints, true));
     frame->setCursor(common::pointingHandCursor());
     return frame;

@@ -13,10 +13,10 @@
 #include <array>
 
 class QButtonGroup;
-class QGroupBox;
 class QRadioButton;
 
 namespace common {
+class Frame;
 class GraphicalButton;
 }
 
@@ -31,9 +31,9 @@ public:
     // The working copy the window will write when it closes.
     DrillSettings settingValues() const { return m_settingValues; }
 
-    QGroupBox *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QGroupBox *Frame3 = nullptr;
+    common::Frame *Frame1 = nullptr;
+    common::Frame *Frame2 = nullptr;
+    common::Frame *Frame3 = nullptr;
     std::array<QRadioButton *, 7> Option1{};
     std::array<QRadioButton *, 5> Option2{};
     std::array<QRadioButton *, 6> Option3{};

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace brenquist {
@@ -92,7 +91,7 @@ Form11::Form11(QWidget *parent)
 
     Text1 = new QLineEdit(this);
     setBoxColour(Text1);
-    Text1->setFont(common::windowFont(kPGothic, kText1StartPoints));
+    setText1Points(kText1StartPoints);
     Text1->setToolTip(QStringLiteral("ダブルクリックで設定"));
     common::placeTwips(Text1, 360, 360, 3975, 735);
 
@@ -183,8 +182,7 @@ Form11::Form11(QWidget *parent)
     connect(new common::ActivationWatcher(this), &common::ActivationWatcher::activated, this,
             &Form11::Form_Activate);
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    common::centreOnScreen(this);
 
     Form_Load();
 }
@@ -313,8 +311,7 @@ void Form11::Command6_Click()
 {
     if (!m_form12) {
         m_form12 = new Form12(this);
-        const QRect owner = frameGeometry();
-        m_form12->move(owner.center() - m_form12->rect().center());
+        common::centreWindow(m_form12, frameGeometry());
     }
     common::showModeless(m_form12);
 }
@@ -418,13 +415,16 @@ void Form11::Command5_Click()
 void Form11::setText1(const QString &text)
 {
     Text1->setText(text);
-    // Show a line too long for the box from its beginning.
+    // A line too long for the box at its size is drawn smaller, so the
+    // right answer in a wrong-answer line can be read.
+    common::fitFont(Text1, m_text1Font);
     Text1->setCursorPosition(0);
 }
 
 void Form11::setText1Points(double points)
 {
-    Text1->setFont(common::windowFont(kPGothic, points));
+    m_text1Font = common::windowFont(kPGothic, points);
+    Text1->setFont(m_text1Font);
 }
 
 void Form11::focusAnswerBox()

@@ -15,6 +15,7 @@
 #include "form10.h"
 #include "form12.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -115,6 +116,7 @@ private:
     float nextRandom();
 
     std::array<common::GraphicalButton *, 4> m_operationButtons{};
+    QFont m_text1Font; // Text1's size as the drill sets it; long lines are drawn smaller
     DrillSettings m_settings;
     QChar m_operation;
     Problem m_problem;

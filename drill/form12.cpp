@@ -168,12 +168,9 @@ void Form12::SearchMakeTen()
         List2->addItem(QStringLiteral("不可能でした"));
     focusDigitBox();
 
-    const common::PlayResult sound = common::PlaySoundFile(m_appFolder + kCatchSound);
-    if (sound.outcome == common::PlayResult::OpenFailed) {
-        // The search ends here, before its lines are shown.
-        common::messageBox(this, QLatin1String(kAppTitle), sound.errorText, common::MessageIcon::Stop);
+    // A sound that cannot be opened ends the search before its lines show.
+    if (!common::playSoundOrReport(this, QLatin1String(kAppTitle), m_appFolder + kCatchSound))
         return;
-    }
     List2->addItems(result.lines);
     focusDigitBox();
 }

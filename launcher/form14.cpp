@@ -2,9 +2,7 @@
 
 #include "common/ui.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 
 namespace tollimark {
 
@@ -26,8 +24,7 @@ Form14::Form14(QWidget *parent)
     common::placeTwips(Image1, 0, 0, 7548, 5664);
     connect(Image1, &common::Label::mouseUp, this, &Form14::Image1_MouseUp);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    common::centreOnScreen(this);
 }
 
 void Form14::Image1_MouseUp()

@@ -55,7 +55,8 @@ Form2::Form2(QWidget *parent)
 
     Command1 = new common::GraphicalButton(QStringLiteral("Ｏ Ｋ ！"), this);
     Command1->setBackColor(common::rgb(0xFFC0FF));
-    Command1->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
+    // A thickened regular face joins the dot of "！" to its stroke.
+    Command1->setFont(common::trueBoldFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true)));
     Command1->setCursor(common::pointingHandCursor());
     common::placeTwips(Command1, 1920, 1920, 1455, 255);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

@@ -10,11 +10,9 @@
 #include "common/ui.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QScreen>
 
 namespace tollimark {
 
@@ -82,6 +80,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     Label1->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 19.8, true));
     Label1->setToolTip(QStringLiteral("クリックでバージョン情報"));
     common::placeTwips(Label1, 240, 240, 3495, 495);
+    common::fitFont(Label1, Label1->font());
     connect(Label1, &common::Label::mouseUp, this, &Form3::Label1_MouseUp);
 
     for (int i = 0; i < 4; ++i) {
@@ -105,8 +104,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     auto *activation = new common::ActivationWatcher(this);
     connect(activation, &common::ActivationWatcher::activated, this, &Form3::Form_Activate);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    common::centreOnScreen(this);
 
     Form_Load();
 }
@@ -136,9 +134,7 @@ void Form3::showEvent(QShowEvent *event)
 
 void Form3::playMusicAtLoad()
 {
-    const common::PlayResult result = common::PlaySoundFile(m_appFolder + kMusic);
-    if (result.outcome == common::PlayResult::OpenFailed)
-        common::messageBox(this, kAppTitle, result.errorText, common::MessageIcon::Stop);
+    openAndPlay(m_appFolder + kMusic);
 }
 
 void Form3::Form_Activate()
@@ -160,11 +156,7 @@ void Form3::Timer1_Timer()
 
 bool Form3::openAndPlay(const QString &file)
 {
-    const common::PlayResult result = common::PlaySoundFile(file);
-    if (result.outcome != common::PlayResult::OpenFailed)
-        return true;
-    common::messageBox(this, kAppTitle, result.errorText, common::MessageIcon::Stop);
-    return false;
+    return common::playSoundOrReport(this, kAppTitle, file);
 }
 
 void Form3::CommandN_MouseUp(int index, int button)

@@ -61,7 +61,8 @@ private:
     void Form_Unload();
     void ShowDescription();
     // Opens and plays a sound file; false (after the stop-icon message) when
-    // the device refused it.
+    // the file could not be opened. With no audio output at all the first
+    // sound tells so and every handler goes on, silent.
     bool openAndPlay(const QString &file);
 
     std::array<common::GraphicalButton *, 4> m_buttons{};

@@ -12,11 +12,9 @@
 #include "common/ui.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace quendrilo {
@@ -164,8 +162,7 @@ void Form7::buildControls()
         control->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    common::centreOnScreen(this);
 }
 
 bool Form7::Form_Load()
@@ -365,13 +362,11 @@ void Form7::JudgeAnswer()
     const bool correct = key >= QLatin1Char('0') && key <= QLatin1Char('9') && m_answerGiven == key.digitValue();
 
     if (m_saved[4] == 1) {
-        const common::PlayResult played =
-            common::PlaySoundFile(soundPath(m_appFolder, correct ? QStringLiteral("PINPON.WAV") : QStringLiteral("PASS.WAV")));
-        if (played.outcome == common::PlayResult::OpenFailed) {
-            // The answer stays unjudged; the player goes on with 次の問題.
-            common::messageBox(this, title(), played.errorText, common::MessageIcon::Stop);
+        const QString sound = soundPath(m_appFolder, correct ? QStringLiteral("PINPON.WAV") : QStringLiteral("PASS.WAV"));
+        // A sound that cannot be opened leaves the answer unjudged; the
+        // player goes on with 次の問題.
+        if (!common::playSoundOrReport(this, title(), sound))
             return;
-        }
     }
     if (correct)
         showCorrect();
@@ -584,7 +579,8 @@ void Form7::Form_Unload()
 
 void Form7::setText1Style(int points, const QColor &colour)
 {
-    Text1->setFont(text1Font(points));
+    m_text1Font = text1Font(points);
+    Text1->setFont(m_text1Font);
     setText1Colour(colour);
 }
 
@@ -599,6 +595,9 @@ void Form7::setText1Colour(const QColor &colour)
 void Form7::setText1(const QString &text)
 {
     Text1->setPlainText(text);
+    // The box has no scroll bar: a text longer than it holds at its size is
+    // drawn smaller, so it is read whole.
+    common::fitFont(Text1, m_text1Font);
 }
 
 } // namespace quendrilo

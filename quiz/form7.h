@@ -14,6 +14,7 @@
 #include "pictureform.h"
 #include "quizlogic.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -109,6 +110,7 @@ private:
     void setText1Colour(const QColor &colour);
     void setText1(const QString &text);
 
+    QFont m_text1Font; // Text1's size as the round sets it; long texts are drawn smaller
     bool m_loaded = false; // only a loaded window writes the store back
     QString m_appFolderGiven;
     QString m_appFolder;

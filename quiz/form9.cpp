@@ -5,7 +5,6 @@
 #include "common/settingsstore.h"
 #include "common/ui.h"
 
-#include <QGroupBox>
 #include <QPixmap>
 
 namespace quendrilo {
@@ -27,7 +26,7 @@ Form9::Form9(QWidget *parent)
     common::setBackColor(this, common::rgb(kBack));
     setFixedSize(common::px(4680), common::px(2580));
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new common::Frame(QString(), this);
     common::placeTwips(Frame1, 120, 0, 4455, 1932);
 
     const auto makeLabel = [this](const QString &caption, int x, int y, int w, int h, const QFont &font) {

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-class QGroupBox;
 
 namespace common {
+class Frame;
 class GraphicalButton;
 class Label;
 } // namespace common
@@ -21,7 +21,7 @@ public:
     // Reads the version and the stored count at once (the window's load).
     explicit Form9(QWidget *parent = nullptr);
 
-    QGroupBox *Frame1 = nullptr;
+    common::Frame *Frame1 = nullptr;
     common::Label *Image1 = nullptr;
     common::Label *Label1 = nullptr;
     common::Label *Label2 = nullptr;

@@ -2,9 +2,7 @@
 
 #include "common/ui.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 
 namespace quendrilo {
 
@@ -25,8 +23,7 @@ PictureWindow::PictureWindow(int width, int height, const QRect &imageTwips, con
     Image1->setAccessibleName(QStringLiteral("山の写真と聖書の言葉"));
     connect(Image1, &common::Label::mouseUp, this, &PictureWindow::Image1_MouseUp);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    common::centreOnScreen(this);
 }
 
 void PictureWindow::Image1_MouseUp()

@@ -24,6 +24,13 @@ constexpr int kButtonHeight = 492;
 
 const QString kEnterCaption = QStringLiteral("入力");
 
+// The result figure's size in the window's design; a longer figure is drawn
+// smaller so that it is read whole.
+QFont resultFont()
+{
+    return common::windowFont(kBoxFace, 22.8);
+}
+
 common::Label *promptLabel(const QString &caption, const QString &face, double points, QWidget *parent)
 {
     auto *label = new common::Label(caption, parent);
@@ -73,7 +80,7 @@ Form13::Form13(QWidget *parent)
     Label4 = new common::Label(QString(), this);
     Label4->setOpaque(common::rgb(kBoxColour));
     Label4->setBorder(common::Label::Border::FixedSingle);
-    Label4->setFont(common::windowFont(kBoxFace, 22.8));
+    Label4->setFont(resultFont());
     common::placeTwips(Label4, 1080, 720, 1350, 495);
     Label4->hide();
 
@@ -158,6 +165,7 @@ void Form13::Cmd3_Click()
     Label1->setText(QStringLiteral("あなたの奉仕時間は"));
     Label2->setText(QStringLiteral("でした"));
     Label4->setText(common::formatHashDotHashZero(packedFigure(total)));
+    common::fitFont(Label4, resultFont());
     cmd4->show();
 }
 

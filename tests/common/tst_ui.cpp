@@ -2,9 +2,12 @@
 // mouse reports, fonts, message boxes and the activation event.
 
 #include "common/ui.h"
+#include "common/ink.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,6 +37,13 @@ private slots:
     void graphicalButtonMouseUp();
     void japaneseFonts_data();
     void japaneseFonts();
+    void trueBold();
+    void fittingFont_data();
+    void fittingFont();
+    void labelDoubleClickIsOneClick();
+    void frameTakesWindowColour_data();
+    void frameTakesWindowColour();
+    void frameCaptionOnLine();
     void messageBoxSink();
     void activation();
 };
@@ -129,6 +139,144 @@ void TestUi::japaneseFonts()
     QCOMPARE(QFontInfo(font).family(), family);
     QCOMPARE(font.pixelSize(), 26); // 19.8 pt at 96 dpi
     QVERIFY(font.bold());
+}
+
+void TestUi::trueBold()
+{
+    // The fallback faces have no bold style of their own: the caption is
+    // drawn regular, or in a bold face that is installed as such.
+    const QFont bold = common::trueBoldFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
+    if (bold.bold()) {
+        const QString family = QFontInfo(bold).family();
+        const QStringList styles = QFontDatabase::styles(family);
+        QVERIFY2(std::any_of(styles.begin(), styles.end(),
+                             [&](const QString &s) { return QFontDatabase::weight(family, s) >= QFont::DemiBold; }),
+                 qPrintable(family));
+    }
+    // Either way an exclamation mark keeps its dot apart from its stroke.
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("！"));
+    painter.end();
+    QCOMPARE(ink::rowRuns(image, image.rect(), qRgb(255, 255, 255)), 2);
+}
+
+void TestUi::fittingFont_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("fits at its size") << "8.15" << QSize(80, 31) << false << false;
+    QTest::newRow("too wide") << "99999.59" << QSize(80, 31) << false << true;
+    QTest::newRow("too many lines") << "一\n二\n三\n四" << QSize(80, 60) << false << true;
+    QTest::newRow("wrapped lines fit") << "聖書のクイズで楽しく学びましょう" << QSize(140, 150) << true << false;
+    QTest::newRow("wrapped lines too tall")
+        << QString(120, QChar(u'問')) << QSize(281, 81) << true << true;
+    QTest::newRow("empty") << "" << QSize(80, 31) << false << false;
+}
+
+void TestUi::fittingFont()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, box);
+    QFETCH(bool, wrap);
+    QFETCH(bool, shrinks);
+    const QFont design = common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 22.8);
+    const QFont fitted = common::fittingFont(design, text, box, wrap);
+    QCOMPARE(fitted.families(), design.families());
+    QCOMPARE(fitted.bold(), design.bold());
+    QVERIFY(common::textFits(fitted, text, box, wrap));
+    QCOMPARE(fitted.pixelSize() < design.pixelSize(), shrinks);
+    if (shrinks) {
+        // The largest size that fits: one pixel more does not.
+        QFont larger = fitted;
+        larger.setPixelSize(fitted.pixelSize() + 1);
+        QVERIFY(!common::textFits(larger, text, box, wrap));
+    }
+    // A text that fits nowhere ends at the smallest size.
+    QCOMPARE(common::fittingFont(design, text + QString(400, u'x'), QSize(20, 10)).pixelSize(),
+             common::kSmallestTextPixels);
+}
+
+void TestUi::labelDoubleClickIsOneClick()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *label = new common::Label(QStringLiteral("上級"), &window);
+    label->setGeometry(10, 10, 60, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(label, &common::Label::clicked);
+    QSignalSpy doubleClicks(label, &common::Label::doubleClicked);
+    QSignalSpy ups(label, &common::Label::mouseUp);
+    // As the window system delivers it: press, release, press (with the
+    // double-click), release.
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 20));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(doubleClicks.count(), 1);
+    QCOMPARE(ups.count(), 2);
+    // The next single click is a click again.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 20), 1000);
+    QCOMPARE(clicks.count(), 2);
+}
+
+void TestUi::frameTakesWindowColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("quiz version window") << QColor(0x00FFFF) << "";
+    QTest::newRow("drill settings") << QColor(0x80FFFF) << "最大数";
+}
+
+void TestUi::frameTakesWindowColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QString, caption);
+    QWidget window;
+    window.resize(200, 150);
+    common::setBackColor(&window, colour);
+    auto *frame = new common::Frame(caption, &window);
+    frame->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.4, true));
+    frame->setGeometry(10, 10, 150, 120);
+    // An opaque label of the window's colour shows no band of its own.
+    auto *label = new common::Label(QString(), frame);
+    label->setOpaque(colour);
+    label->setGeometry(20, 60, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    QCOMPARE(image.pixelColor(60, 50), colour);  // inside the frame
+    QCOMPARE(image.pixelColor(60, 80), colour);  // on the label
+    QCOMPARE(image.pixelColor(5, 5), colour);    // outside
+}
+
+void TestUi::frameCaptionOnLine()
+{
+    QWidget window;
+    window.resize(200, 150);
+    const QRgb back = qRgb(0x80, 0xFF, 0xFF);
+    common::setBackColor(&window, QColor(back));
+    auto *frame = new common::Frame(QStringLiteral("表示時間"), &window);
+    frame->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.4, true));
+    frame->setGeometry(0, 0, 150, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    const int line = frame->lineY();
+    QVERIFY(line > 0);
+    // The line runs left of the caption and right of it, and the caption's
+    // ink lies across it: above and below the line.
+    QVERIFY(ink::marks(image.pixel(2, line), back));
+    QVERIFY(ink::marks(image.pixel(140, line), back));
+    const QRect caption = ink::bounds(image, QRect(4, 0, 130, line * 2 + 2), back);
+    QVERIFY(caption.top() < line - 2);
+    QVERIFY(caption.bottom() > line + 2);
+    // Inside the frame, below the caption: the window's colour.
+    QCOMPARE(image.pixel(70, 80), back);
 }
 
 void TestUi::messageBoxSink()

@@ -3,6 +3,8 @@
 
 #include "servicetime/form13.h"
 
+#include "common/ink.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -22,6 +24,8 @@ private slots:
 
     void workedExamples_data();
     void workedExamples();
+    void longFiguresShowWhole_data();
+    void longFiguresShowWhole();
     void startsInHoursStage();
     void enablingRules_data();
     void enablingRules();
@@ -146,6 +150,48 @@ void Form13Test::workedExamples()
 
     QVERIFY(m_window->Label4->isVisible());
     QCOMPARE(m_window->Label4->text(), figure);
+}
+
+void Form13Test::longFiguresShowWhole_data()
+{
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("8.15") << "8" << "15" << "8.15";
+    QTest::newRow("12.05") << "12" << "5" << "12.05";
+    QTest::newRow("123.45") << "123" << "45" << "123.45";
+    QTest::newRow("9999.59") << "9999" << "59" << "9999.59";
+    QTest::newRow("99999.59") << "99999" << "59" << "99999.59";
+    QTest::newRow("negative") << "-9999" << "-59" << "-9999.59";
+    QTest::newRow("infinity") << "1e400" << "0" << "∞";
+    QTest::newRow("minus infinity") << "-1e400" << "0" << "-∞";
+}
+
+void Form13Test::longFiguresShowWhole()
+{
+    QFETCH(QString, hours);
+    QFETCH(QString, minutes);
+    QFETCH(QString, figure);
+    type(hours);
+    click(m_window->Cmd1);
+    click(m_window->Cmd2);
+    type(minutes);
+    click(m_window->Cmd2);
+    click(m_window->Cmd3);
+    QCOMPARE(m_window->Label4->text(), figure);
+
+    // Inside the border: clear of ink at the edge, and every character a
+    // run of ink of its own, so the whole figure is there to read.
+    const QImage image = m_window->Label4->grab().toImage();
+    const QRect inside = m_window->Label4->contentsRect();
+    const QRgb box = 0xFFFFC0;
+    QVERIFY(!ink::bounds(image, inside, box).isNull());
+    QVERIFY(!ink::touchesEdge(image, inside, box));
+    QCOMPARE(ink::columnRuns(image, inside, box), int(figure.size()));
+    // A figure that fits keeps the window's size.
+    QVERIFY(m_window->Label4->font().pixelSize() <= 30);
+    if (figure.size() <= 4)
+        QCOMPARE(m_window->Label4->font().pixelSize(), 30);
 }
 
 void Form13Test::startsInHoursStage()
