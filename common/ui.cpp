@@ -198,6 +198,9 @@ bool textFits(const QFont &font, const QString &text, const QSizeF &box, bool wr
     QRectF ink; // of the only line, when there is one
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    // Empty lines at the end hold nothing to read.
+    while (plain.endsWith(u'\n'))
+        plain.chop(1);
     const QStringList paragraphs = plain.split(u'\n');
     for (const QString &paragraph : paragraphs) {
         QTextLayout layout(paragraph, font);

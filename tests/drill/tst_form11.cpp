@@ -5,6 +5,7 @@
 #include "drill/form11.h"
 #include "drill/form12.h"
 
+#include "common/ink.h"
 #include "common/settingsstore.h"
 #include "common/ui.h"
 
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +73,8 @@ private slots:
     void problemShowsNumberAndOperands();
     void drillScores_data();
     void drillScores();
+    void longLinesShowWhole_data();
+    void longLinesShowWhole();
     void operationButtonSkipsProblem();
     void reachedCountIsWithdrawn();
     void tallyResetsWhenActivatedFromProgramWindow_data();
@@ -475,7 +479,9 @@ void TestForm11::drillScores()
         }
     }
     QCOMPARE(form.Text1->text(), score);
-    QCOMPARE(form.Text1->font().pixelSize(), common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 18).pixelSize());
+    // The score line's size is 18 points, smaller when the line would not
+    // show whole (longLinesShowWhole).
+    QVERIFY(form.Text1->font().pixelSize() <= common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 18).pixelSize());
     QCOMPARE(form.problemNo(), 0);
     QCOMPARE(form.rightCount() + form.wrongCount(), 0);
     QVERIFY(!form.Command7->isEnabled());
@@ -489,6 +495,65 @@ void TestForm11::drillScores()
     draw({6, 2}, 10);
     QTest::mouseClick(form.Command4, Qt::LeftButton);
     QCOMPARE(form.Text1->text(), QStringLiteral("(1)..6/2="));
+}
+
+void TestForm11::longLinesShowWhole_data()
+{
+    // The longest texts the problem box gets, each in its own size.
+    QTest::addColumn<int>("button"); // 0 "＋" … 3 "／"
+    QTest::addColumn<int>("skips");  // problems skipped before the one judged
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("reply"); // empty: no answer
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+
+    QTest::newRow("problem 100, largest operands") << 3 << 99 << 1000 << 1000 << "" << "(100)..1000/1000=" << 22.0;
+    QTest::newRow("largest product, wrong") << 2 << 0 << 1000 << 1000 << "1" << "残念でした答えは1000000でした" << 15.0;
+    QTest::newRow("longest quotient, wrong") << 3 << 0 << 1 << 999 << "1" << "残念でした答えは0.001001001でした" << 15.0;
+    QTest::newRow("quotient 1000/721, wrong") << 3 << 0 << 1000 << 721 << "1" << "残念でした答えは1.386963でした" << 15.0;
+    QTest::newRow("full score") << 0 << 0 << 1 << 1 << "2" << "正解率＝100％でした" << 18.0;
+    QTest::newRow("nothing answered") << 0 << 100 << 1 << 1 << "" << "解答した問題はありませんでした" << 18.0;
+}
+
+void TestForm11::longLinesShowWhole()
+{
+    QFETCH(int, button);
+    QFETCH(int, skips);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, reply);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+
+    store(1000, 100, 60);
+    Form11 &form = openDrill();
+    const std::array buttons = {form.Command1, form.Command2, form.Command3, form.Command4};
+    for (int i = 0; i < skips; ++i) {
+        draw({a, b}, 1000);
+        QTest::mouseClick(buttons[button], Qt::LeftButton);
+    }
+    draw({a, b}, 1000);
+    QTest::mouseClick(buttons[button], Qt::LeftButton);
+    if (!reply.isEmpty()) {
+        answer(reply);
+        if (text.startsWith(QStringLiteral("正解率")))
+            QTest::mouseClick(form.Command5, Qt::LeftButton);
+    }
+    QCOMPARE(form.Text1->text(), text);
+
+    // The whole line inside the box, with its ink clear of the edge where a
+    // line too long for the box is cut off; at the table's size when it fits.
+    const QFont design = common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), points);
+    QVERIFY(form.Text1->font().pixelSize() <= design.pixelSize());
+    QCOMPARE(form.Text1->font().families(), design.families());
+    const int frame = form.Text1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.Text1);
+    const int textRight = form.Text1->width() - 1 - frame - 2; // a line edit's margin of 2
+    const QRect inside(QPoint(frame + 1, frame + 1), QPoint(textRight + 1, form.Text1->height() - frame - 2));
+    const QRect inked = ink::bounds(form.Text1->grab().toImage(), inside, qRgb(0xA0, 0xFB, 0x82));
+    QVERIFY(!inked.isNull());
+    QVERIFY2(inked.right() < textRight, qPrintable(QStringLiteral("%1 of %2").arg(inked.right()).arg(textRight)));
+    QCOMPARE(form.Text1->cursorPosition(), 0);
 }
 
 void TestForm11::operationButtonSkipsProblem()

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtMath>
 
 namespace quiztest {
@@ -24,6 +26,17 @@ inline constexpr int kCount3 = 5;
 inline const QString kKeys1 = QStringLiteral("10110100");
 inline const QString kKeys2 = QStringLiteral("010110");
 inline const QString kKeys3 = QStringLiteral("12312");
+
+// Whether the question box shows its whole text: the last line that holds
+// text ends inside the box, which has no scroll bar to reach anything below.
+inline bool showsWhole(QPlainTextEdit *box)
+{
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    while (end.atBlockStart() && !end.atStart())
+        end.movePosition(QTextCursor::PreviousCharacter);
+    return box->cursorRect(end).bottom() < box->viewport()->height();
+}
 
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -10,6 +10,7 @@
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +26,12 @@ const QString kCorrectLine = QStringLiteral("〇〇〇 よくできました! �
 const QString kWrongLine = QStringLiteral("××× ざんねんでした ×××");
 const QColor kHighlight(0xFF, 0xAF, 0x1C);
 const QColor kNormal(0xC0, 0xC0, 0xFF);
+
+// Whether a one-line text stays on one line of the box.
+bool onOneLine(QPlainTextEdit *box)
+{
+    return box->document()->blockCount() == 1 && box->document()->firstBlock().layout()->lineCount() == 1;
+}
 
 QColor backgroundOf(QWidget *widget)
 {
@@ -74,6 +81,7 @@ private slots:
     void keysThatDoNotAnswer();
     void scoreLine_data();
     void scoreLine();
+    void longQuestionShowsWhole();
     void secondRoundAndWrap();
     void closedMidIntermediate();
     void timerMovesOn();
@@ -240,6 +248,8 @@ void TestQuizRound::judging()
         QTest::keyClick(m_form->Command1, key, modifiers);
     }
     QCOMPARE(shown(), correct ? kCorrectLine : kWrongLine);
+    QVERIFY(onOneLine(m_form->Text1));
+    QVERIFY(showsWhole(m_form->Text1));
     QCOMPARE(m_form->score(), correct ? 1 : 0);
     QCOMPARE(m_form->roundStep(), step);
     // The window still takes keys after the question box flickered.
@@ -302,6 +312,32 @@ void TestQuizRound::scoreLine()
     QCOMPARE(m_form->score(), right);
     next();
     QCOMPARE(shown(), line);
+    QVERIFY(onOneLine(m_form->Text1));
+    QVERIFY(showsWhole(m_form->Text1));
+}
+
+void TestQuizRound::longQuestionShowsWhole()
+{
+    // A question longer than the box holds at 12 points is drawn smaller, in
+    // the same face, until all of it is inside the box.
+    QStringList lines = questionLines(100, kCount1);
+    lines[0] = QStringLiteral("イスラエルの民がエジプトを出てから約束の地に入るまで、荒野で過ごした年数は四十年である。");
+    lines[1] = QStringLiteral("その間、民は毎朝天から与えられるマナを集めて食べ、岩から出た水を飲んだとされている。正しいでしょうか。");
+    lines[2] = QStringLiteral("（ヒント：出エジプト記と民数記を読んでみましょう）");
+    writeFile(m_folder->dataPath(QStringLiteral("Quendrilo-100.txt")), windowsText(lines));
+    startForm();
+    const QFont design = m_form->Text1->font();
+    next();
+    QVERIFY(shown().startsWith(lines[0]));
+    QVERIFY(showsWhole(m_form->Text1));
+    QVERIFY(m_form->Text1->font().pixelSize() < 16); // 12 points
+    QCOMPARE(m_form->Text1->font().families(), design.families());
+    QVERIFY(m_form->Text1->font().bold());
+    // The next, short question is back at the round's size.
+    answer(true);
+    next();
+    QCOMPARE(shown(), shownQuestion(102));
+    QCOMPARE(m_form->Text1->font().pixelSize(), 16);
 }
 
 void TestQuizRound::secondRoundAndWrap()

@@ -136,7 +136,9 @@ void TestQuizStartup::greeting()
     QCOMPARE(shown(), text);
     if (!text.isEmpty()) {
         QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(0x99, 0x33, 0x99));
-        QCOMPARE(m_form->Text1->font().pixelSize(), 13); // 10 pt
+        // 10 points, smaller where the greeting would not show whole.
+        QVERIFY(m_form->Text1->font().pixelSize() <= 13);
+        QVERIFY(showsWhole(m_form->Text1));
     }
     // The first click replaces the greeting by a question in black.
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
@@ -242,6 +244,16 @@ void TestQuizStartup::soundSwitch()
     QCOMPARE(m_form->saved(4), 1);
     QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
     QTest::mouseClick(m_form->Label3, Qt::LeftButton);
+    QCOMPARE(m_form->saved(4), 0);
+
+    // A double-click, as the window system delivers it (press, release,
+    // press with the double-click, release), is one click: one switch.
+    const QPoint onLabel3 = m_form->Label3->mapTo(m_form.get(), m_form->Label3->rect().center());
+    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
+    QCOMPARE(m_form->saved(4), 1);
+    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
+    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
+    QCOMPARE(m_form->saved(4), 0);
     m_form->close();
     QCOMPARE(storedValues().at(3), 0);
 }
@@ -380,7 +392,13 @@ void TestQuizStartup::versionWindow()
     about = m_form->form9();
     QVERIFY(about);
     QCOMPARE(about->Label7->text(), QStringLiteral("0回"));
-    QCOMPARE(about->grab().toImage().pixelColor(2, about->height() - 3), QColor(0, 0xFF, 0xFF));
+    // The window's colour everywhere: below the frame, inside it, and on the
+    // opaque date label, which shows no band of its own.
+    const QImage window = about->grab().toImage();
+    const QColor cyan(0, 0xFF, 0xFF);
+    QCOMPARE(window.pixelColor(2, about->height() - 3), cyan);
+    QCOMPARE(window.pixelColor(about->Frame1->mapTo(about, QPoint(4, 60))), cyan);
+    QCOMPARE(window.pixelColor(about->Label5->mapTo(about, QPoint(about->Label5->width() - 2, 2))), cyan);
 
     // A double-click brings up the same window.
     QTest::mouseDClick(m_form->Label1, Qt::LeftButton);
