@@ -4,6 +4,7 @@
 
 #include "common/mci.h"
 #include "common/sound.h"
+#include "common/ui.h"
 #include "soundfixtures.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,8 @@ private slots:
     void corruptFileFailsToOpen_data();
     void corruptFileFailsToOpen();
     void noAudioDevice();
+    void noOutputToldOnce_data();
+    void noOutputToldOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -227,8 +230,67 @@ void TestSound::noAudioDevice()
     QVERIFY2(out.contains(QStringLiteral("オーディオ デバイス")), qPrintable(out));
 }
 
+void TestSound::noOutputToldOnce_data()
+{
+    // Each sound a handler plays in turn, and what the handler then meets:
+    // whether the sound plays, whether the handler goes on, and whether a
+    // stop-icon message told the user something.
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("output works: a broken file stops its handler")
+        << "dummy" << QStringList{"good", "broken", "good"}
+        << QStringList{"sounding goes-on silent", "quiet stops told", "sounding goes-on silent"};
+    QTest::newRow("no output: told once, every handler goes on")
+        << "no-such-driver" << QStringList{"good", "broken", "good"}
+        << QStringList{"quiet goes-on told", "quiet goes-on silent", "quiet goes-on silent"};
+    QTest::newRow("no output: a missing file tells nothing")
+        << "no-such-driver" << QStringList{"missing", "good", "good"}
+        << QStringList{"quiet goes-on silent", "quiet goes-on told", "quiet goes-on silent"};
+}
+
+void TestSound::noOutputToldOnce()
+{
+    QFETCH(QString, driver);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, expected);
+    const QString broken = m_dir.filePath(QStringLiteral("broken.WAV"));
+    QVERIFY(fixtures::writeFile(broken, "not a sound at all"));
+    QStringList paths;
+    for (const QString &file : files) {
+        paths << (file == u"good" ? m_wav : file == u"broken" ? broken : m_dir.filePath(QStringLiteral("none.WAV")));
+    }
+    // A process of its own: whether the output was told about is the
+    // process's memory.
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--play-probe")} + paths);
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(probe.exitCode(), 0);
+    const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+    QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts), expected);
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && qstrcmp(argv[1], "--play-probe") == 0) {
+        // Plays each file as a handler does and says what the handler met.
+        QCoreApplication app(argc, argv);
+        bool told = false;
+        common::setMessageBoxSink([&told](const common::MessageRecord &r) {
+            told = r.icon == common::MessageIcon::Stop && !r.text.isEmpty();
+        });
+        for (int i = 2; i < argc; ++i) {
+            told = false;
+            const bool goesOn = common::playSoundOrReport(nullptr, QStringLiteral("probe"), QString::fromLocal8Bit(argv[i]));
+            const bool sounding = common::mciIsPlaying(QString::fromLatin1(common::kSoundAlias));
+            std::printf("%s %s %s\n", sounding ? "sounding" : "quiet", goesOn ? "goes-on" : "stops",
+                        told ? "told" : "silent");
+        }
+        return 0;
+    }
     if (argc == 3 && qstrcmp(argv[1], "--no-device-probe") == 0) {
         QCoreApplication app(argc, argv);
         QString text;

@@ -35,6 +35,8 @@ private slots:
     void graphicalButtonColour();
     void graphicalButtonMouseUp_data();
     void graphicalButtonMouseUp();
+    void graphicalButtonCaptionShowsWhole_data();
+    void graphicalButtonCaptionShowsWhole();
     void japaneseFonts_data();
     void japaneseFonts();
     void trueBold();
@@ -119,6 +121,39 @@ void TestUi::graphicalButtonMouseUp()
     QCOMPARE(ups.at(0).at(0).toInt(), code);
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(window.releases, 0); // the window behind never hears of it
+}
+
+void TestUi::graphicalButtonCaptionShowsWhole_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("fits") << "Veskalind" << false;
+    QTest::newRow("wraps onto two lines") << "Quendriloその２" << false;
+    QTest::newRow("too long for two lines") << "Quendriloその２のクイズ" << true;
+    QTest::newRow("two lines") << "Quendrilo\nその２です" << true;
+}
+
+void TestUi::graphicalButtonCaptionShowsWhole()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, shrinks);
+    // The launcher's program buttons: 1575 x 975 twips, 16.2 pt bold.
+    QWidget window;
+    window.resize(200, 100);
+    auto *button = new common::GraphicalButton(caption, &window);
+    button->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 16.2, true));
+    button->setBackColor(common::rgb(0xC0FFFF));
+    common::placeTwips(button, 0, 0, 1575, 975);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = button->grab().toImage();
+    const QRect face = button->rect().adjusted(2, 2, -2, -2);
+    const QRgb colour = qRgb(0xC0, 0xFF, 0xFF);
+    QVERIFY(!ink::bounds(image, face, colour).isNull());
+    QVERIFY(!ink::touchesEdge(image, face, colour));
+    // The caption is drawn at the button's size when it fits.
+    const QFont drawn = common::fittingFont(button->font(), caption, face.size(), true);
+    QCOMPARE(drawn.pixelSize() < button->font().pixelSize(), shrinks);
 }
 
 void TestUi::japaneseFonts_data()

@@ -7,6 +7,8 @@
 #include "form2.h"
 #include "form3.h"
 
+#include "common/childrun.h"
+#include "common/ink.h"
 #include "common/mci.h"
 #include "common/sound.h"
 #include "common/textfile.h"
@@ -14,9 +16,12 @@
 #include "common/soundfixtures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 using tollimark::Form1;
 using tollimark::Form14;
@@ -57,6 +62,11 @@ private slots:
     void missingSoundsStillStart();
     void deviceErrorStopsTheHandler_data();
     void deviceErrorStopsTheHandler();
+    void soundlessMachine_data();
+    void soundlessMachine();
+    void captionsShowWhole();
+    void endsOnSignal_data();
+    void endsOnSignal();
     void viewerIsReused();
     void missingDescription();
     void descriptionInUtf8WithLf();
@@ -64,6 +74,7 @@ private slots:
     void background_data();
     void background();
     void aboutBox();
+    void aboutBoxCaption();
     void launcherRunsWhileAWindowIsOpen();
 
 private:
@@ -257,6 +268,120 @@ void TestLauncher::deviceErrorStopsTheHandler()
     QCOMPARE(m_messages.size(), 1);
 }
 
+void TestLauncher::soundlessMachine_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<bool>("brokenClick");
+    QTest::addColumn<int>("toldAtStart"); // messages once the music had its turn
+    QTest::addColumn<bool>("starts");     // a left click starts the program
+    QTest::addColumn<int>("toldAfter");   // messages after a left and a right click
+    // An output that works: a click sound that cannot be opened still stops
+    // its handler, with the message.
+    QTest::newRow("dummy output, broken click sound") << "dummy" << true << 0 << false << 1;
+    // No output at all: told once, at the music; the programs start and the
+    // descriptions show, silently.
+    QTest::newRow("no output") << "no-such-driver" << false << 1 << true << 1;
+    QTest::newRow("no output, broken click sound") << "no-such-driver" << true << 1 << true << 1;
+}
+
+void TestLauncher::soundlessMachine()
+{
+    QFETCH(QString, driver);
+    QFETCH(bool, brokenClick);
+    QFETCH(int, toldAtStart);
+    QFETCH(bool, starts);
+    QFETCH(int, toldAfter);
+    if (!childrun::inChild()) {
+        // The first failure of a process is told: a process of its own.
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), driver);
+        const QString failure = childrun::run(env);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    if (brokenClick)
+        QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("サウンド/CLICK.WAV")), "not a sound at all"));
+    showMenu();
+    QTRY_COMPARE(m_messages.size(), toldAtStart);
+    QTest::qWait(200); // no further message comes from the music
+    QCOMPARE(m_messages.size(), toldAtStart);
+    QTest::mouseClick(m_menu->Command3, Qt::LeftButton);
+    QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+    if (starts)
+        QTRY_COMPARE(started(), QStringList{QStringLiteral("Hobrenzel")});
+    QCOMPARE(openWindows<Form1>().size(), 1);
+    QCOMPARE(m_messages.size(), toldAfter);
+    for (const common::MessageRecord &message : std::as_const(m_messages)) {
+        QCOMPARE(message.title, QStringLiteral("Tollimark211"));
+        QCOMPARE(message.icon, common::MessageIcon::Stop);
+    }
+    if (!starts) {
+        QTest::qWait(500);
+        QCOMPARE(started(), QStringList());
+    }
+}
+
+void TestLauncher::captionsShowWhole()
+{
+    showMenu();
+    // The title and each program's name inside their boxes, clear of the
+    // edges (the substitute face is wider than the original one).
+    const QImage title = m_menu->Label1->grab().toImage();
+    QVERIFY(!ink::touchesEdge(title, m_menu->Label1->contentsRect(), qRgb(0, 0, 0xFF)));
+    for (int i = 0; i < 4; ++i) {
+        common::GraphicalButton *button = m_menu->button(i);
+        button->clearFocus(); // no focus frame over the face
+        const QImage image = button->grab().toImage();
+        const QRect face = button->rect().adjusted(2, 2, -2, -2);
+        const QRgb colour = button->backColor().rgb();
+        QVERIFY2(!ink::bounds(image, face, colour).isNull(), qPrintable(button->text()));
+        QVERIFY2(!ink::touchesEdge(image, face, colour), qPrintable(button->text()));
+    }
+}
+
+void TestLauncher::endsOnSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("kill") << int(SIGTERM);
+}
+
+void TestLauncher::endsOnSignal()
+{
+    QFETCH(int, signal);
+    if (!childrun::inChild()) {
+        QProcess child;
+        childrun::start(child);
+        QVERIFY(childrun::waitUntilReady(child));
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+        // A program that ignored the signal would run on; this one ends at
+        // once (a generous limit, for a loaded machine).
+        const bool ended = child.waitForFinished(10000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, "still running after the signal");
+        qInfo("ended %lld ms after the signal", sinceSignal.elapsed());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        return;
+    }
+    // As the program itself starts: the shared start-up, then the menu with
+    // its music open.
+    common::setUpApplication(*qApp, QStringLiteral("Tollimark"), QStringLiteral(TOLLIMARK_VERSION));
+    showMenu();
+    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    childrun::announceReady();
+    const int rc = QCoreApplication::exec();
+    // The menu was closed as its close button would close it: the sound
+    // stopped with it.
+    QCOMPARE(rc, 128 + signal);
+    QVERIFY(!m_menu->isVisible());
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+}
+
 void TestLauncher::viewerIsReused()
 {
     showMenu();
@@ -370,6 +495,27 @@ void TestLauncher::aboutBox()
     QCOMPARE(pictures.at(0)->size(), QSize(498, 374));
     QTest::mouseClick(pictures.at(0)->Image1, Qt::LeftButton);
     QTRY_COMPARE(openWindows<Form14>().size(), 0);
+}
+
+void TestLauncher::aboutBoxCaption()
+{
+    showMenu();
+    QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+    Form2 *box = openWindows<Form2>().at(0);
+    box->Command1->clearFocus(); // no focus frame over the caption
+    // "Ｏ Ｋ ！" reads as such: the exclamation mark, the last character,
+    // keeps its dot apart from its stroke.
+    const QImage image = box->Command1->grab().toImage();
+    const QRect face = box->Command1->rect().adjusted(2, 2, -2, -2);
+    const QRgb colour = box->Command1->backColor().rgb();
+    QCOMPARE(ink::columnRuns(image, face, colour), 3);
+    int lastColumn = face.right();
+    while (lastColumn > face.left() && ink::rowRuns(image, QRect(lastColumn, face.top(), 1, face.height()), colour) == 0)
+        --lastColumn;
+    int firstColumn = lastColumn;
+    while (ink::rowRuns(image, QRect(firstColumn - 1, face.top(), 1, face.height()), colour) > 0)
+        --firstColumn;
+    QCOMPARE(ink::rowRuns(image, QRect(firstColumn, face.top(), lastColumn - firstColumn + 1, face.height()), colour), 2);
 }
 
 void TestLauncher::launcherRunsWhileAWindowIsOpen()
