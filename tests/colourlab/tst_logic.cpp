@@ -90,6 +90,13 @@ void TestLogic::patternMatch_data()
     QTest::newRow("bmp inside the name") << "pic.bmp.txt" << false;
     QTest::newRow("gif with a dash") << "pic-gif" << false;
     QTest::newRow("empty") << "" << false;
+    // Only the pattern's wildcards are wildcards; in a name they are
+    // ordinary characters.
+    QTest::newRow("star in the name") << "*photo.jpg" << true;
+    QTest::newRow("star before jpg") << "*jpg" << true;
+    QTest::newRow("star inside the name") << "a*b.gif" << true;
+    QTest::newRow("question mark in the name") << "?.bmp" << true;
+    QTest::newRow("star in a text name") << "*.txt" << false;
 }
 
 void TestLogic::patternMatch()
@@ -104,12 +111,12 @@ void TestLogic::filesOfFolder()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const QString &name : {u"PHOTO.JPG"_qs, u"photojpg"_qs, u"pic.bmp"_qs, u"notes.txt"_qs,
-                                u".hidden.jpg"_qs, u"b.gif"_qs})
+                                u".hidden.jpg"_qs, u"b.gif"_qs, u"*photo.jpg"_qs})
         QVERIFY(testfiles::writeBytes(dir.filePath(name), "x"));
     QVERIFY(QDir(dir.path()).mkdir(u"folder.jpg"_qs));
 
     QCOMPARE(matchingFiles(dir.path(), kPicturePattern),
-             QStringList({u"b.gif"_qs, u"PHOTO.JPG"_qs, u"photojpg"_qs, u"pic.bmp"_qs}));
+             QStringList({u"*photo.jpg"_qs, u"b.gif"_qs, u"PHOTO.JPG"_qs, u"photojpg"_qs, u"pic.bmp"_qs}));
     QCOMPARE(matchingFiles(dir.filePath(u"gone"_qs), kPicturePattern), QStringList());
 }
 

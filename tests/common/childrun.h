@@ -40,7 +40,9 @@ inline void start(QProcess &child, const QProcessEnvironment &extra = {})
     env.insert(QString::fromLatin1(kVariable), currentRow());
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {currentRow()});
+    // Without the test library's own crash handler, signals take the course
+    // they take in the programs.
+    child.start(QCoreApplication::applicationFilePath(), {currentRow(), QStringLiteral("-nocrashhandler")});
 }
 
 // Runs the current row in a child and waits for it; an empty text when the

@@ -2,6 +2,7 @@
 // audio driver: what would have reached the speakers is written to a file
 // that the test reads back as signed 16-bit stereo samples.
 
+#include "common/childrun.h"
 #include "common/mci.h"
 #include "common/sound.h"
 #include "common/ui.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -56,6 +58,8 @@ private slots:
     void noAudioDevice();
     void noOutputToldOnce_data();
     void noOutputToldOnce();
+    void libraryLeavesSignalsAlone_data();
+    void libraryLeavesSignalsAlone();
 
 private:
     QTemporaryDir m_dir;
@@ -271,6 +275,38 @@ void TestSound::noOutputToldOnce()
     QCOMPARE(probe.exitCode(), 0);
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts), expected);
+}
+
+void TestSound::libraryLeavesSignalsAlone_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("kill") << int(SIGTERM);
+}
+
+void TestSound::libraryLeavesSignalsAlone()
+{
+    QFETCH(int, signal);
+    if (!childrun::inChild()) {
+        QProcess child;
+        childrun::start(child);
+        QVERIFY(childrun::waitUntilReady(child));
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+        const bool ended = child.waitForFinished(10000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        // The signal's own course: the process ends by it.
+        QVERIFY2(ended, "the audio library kept the signal from the program");
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        return;
+    }
+    // A process that handles no signal itself, with its audio output open.
+    QCOMPARE(common::PlaySoundFile(m_wav).outcome, common::PlayResult::Played);
+    childrun::announceReady();
+    QTest::qWait(60000);
+    QFAIL("the signal did not end the process");
 }
 
 int main(int argc, char *argv[])

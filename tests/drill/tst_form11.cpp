@@ -168,6 +168,12 @@ void TestForm11::firstRunDefaults()
     QCOMPARE(settings->Option2[0]->text(), QStringLiteral("１０問"));
     QVERIFY(settings->Option3[2]->isChecked());
     QCOMPARE(settings->Option3[2]->text(), QStringLiteral("１．５秒"));
+    // The frames and their options are the window's colour.
+    const QImage look = settings->grab().toImage();
+    for (QWidget *frame : {static_cast<QWidget *>(settings->Frame1), static_cast<QWidget *>(settings->Frame3)}) {
+        QCOMPARE(look.pixelColor(frame->mapTo(settings, QPoint(8, frame->height() - 8))), common::rgb(0x80FFFF));
+        QCOMPARE(look.pixelColor(frame->mapTo(settings, QPoint(frame->width() - 12, 40))), common::rgb(0x80FFFF));
+    }
 
     QCOMPARE(storedText(1), QStringLiteral("(absent)"));
     QTest::mouseClick(settings->Command1, Qt::LeftButton);

@@ -4,6 +4,7 @@
 
 #include "drill/form12.h"
 
+#include "common/childrun.h"
 #include "common/mci.h"
 #include "common/sound.h"
 #include "common/ui.h"
@@ -74,6 +75,8 @@ private slots:
     void closingSoundPlaysAndStops();
     void brokenSoundStopsSearch_data();
     void brokenSoundStopsSearch();
+    void searchRunsWithoutAudioOutput_data();
+    void searchRunsWithoutAudioOutput();
 
 private:
     Form12 &openWindow(const QString &appFolder);
@@ -314,6 +317,42 @@ void TestForm12::brokenSoundStopsSearch()
     search(digits);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(form.List2->count(), digits == QLatin1String("1234") ? 80 : 1);
+}
+
+void TestForm12::searchRunsWithoutAudioOutput_data()
+{
+    QTest::addColumn<QByteArray>("sound");
+    QTest::newRow("playable sound") << toneWav();
+    QTest::newRow("broken sound") << QByteArray("this is not a sound file at all");
+}
+
+void TestForm12::searchRunsWithoutAudioOutput()
+{
+    QFETCH(QByteArray, sound);
+    if (!childrun::inChild()) {
+        // A process of its own, on a machine with no audio output.
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("no-such-driver"));
+        const QString failure = childrun::run(env);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("サウンド")));
+    QFile wav(m_folder->filePath(QStringLiteral("サウンド/catch.WAV")));
+    QVERIFY(wav.open(QIODevice::WriteOnly));
+    wav.write(sound);
+    wav.close();
+
+    // The first search tells that there is no sound, and every search shows
+    // its lines.
+    Form12 &form = openWindow(m_folder->path());
+    search(QStringLiteral("1234"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, common::MessageIcon::Stop);
+    QCOMPARE(form.List2->count(), 80);
+    search(QStringLiteral("1111"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(listLines(form.List2), QStringList{QStringLiteral("不可能でした")});
 }
 
 QTEST_MAIN(TestForm12)

@@ -7,6 +7,7 @@
 
 #include "quiz/form7.h"
 
+#include "common/childrun.h"
 #include "common/mci.h"
 #include "common/sound.h"
 
@@ -55,6 +56,7 @@ private slots:
     void passWhenWrong();
     void missingSoundStillJudges();
     void unplayableSoundLeavesAnswerUnjudged();
+    void noAudioOutputStillJudges();
 
 private:
     void startForm(bool soundOn);
@@ -175,6 +177,31 @@ void TestQuizSound::unplayableSoundLeavesAnswerUnjudged()
     QVERIFY(!m_form->Command2->isEnabled());
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(m_form->questionNo(), 103);
+}
+
+void TestQuizSound::noAudioOutputStillJudges()
+{
+    if (!childrun::inChild()) {
+        // The first failure of a process is told: a process of its own.
+        const QString failure = childrun::run();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    // A machine with no audio output at all.
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    startForm(true);
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    // Told once; the answer is judged all the same.
+    QCOMPARE(m_messages->records().size(), 1);
+    QCOMPARE(m_messages->records().first().icon, common::MessageIcon::Stop);
+    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
+    QCOMPARE(m_form->score(), 1);
+    QVERIFY(m_form->Timer1->isActive());
+    // The next answer, wrong, is judged silently.
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // 103: its key is Ｏ
+    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    QCOMPARE(m_form->Text1->toPlainText(), kWrongLine);
+    QCOMPARE(m_messages->records().size(), 1);
 }
 
 QTEST_MAIN(TestQuizSound)

@@ -7,8 +7,15 @@
 
 #include "quiz/form7.h"
 
+#include "common/childrun.h"
+#include "common/mci.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <csignal>
 
 #include <memory>
 #include <optional>
@@ -41,6 +48,8 @@ private slots:
     void storedPositionOutsideLevel_data();
     void storedPositionOutsideLevel();
     void soundSwitch();
+    void signalClosesAndSaves_data();
+    void signalClosesAndSaves();
 
     void codeEntry_data();
     void codeEntry();
@@ -256,6 +265,54 @@ void TestQuizStartup::soundSwitch()
     QCOMPARE(m_form->saved(4), 0);
     m_form->close();
     QCOMPARE(storedValues().at(3), 0);
+}
+
+void TestQuizStartup::signalClosesAndSaves_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("kill") << int(SIGTERM);
+}
+
+void TestQuizStartup::signalClosesAndSaves()
+{
+    QFETCH(int, signal);
+    if (!childrun::inChild()) {
+        QTemporaryDir audio;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio.filePath(QStringLiteral("out.raw")));
+        QProcess child;
+        childrun::start(child, env);
+        QVERIFY(childrun::waitUntilReady(child));
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+        const bool ended = child.waitForFinished(10000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, "still running after the signal");
+        qInfo("ended %lld ms after the signal", sinceSignal.elapsed());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        return;
+    }
+    // As the program starts; then a sound has played, so the audio output
+    // is open.
+    common::setUpApplication(*qApp, QStringLiteral("Quendrilo"), QStringLiteral(QUENDRILO_VERSION));
+    startForm();
+    QTest::mouseClick(m_form->Label3, Qt::LeftButton); // sound on
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QTest::mouseClick(m_form->Command2, Qt::LeftButton); // 101: its key is Ｏ
+    QCOMPARE(m_form->Text1->toPlainText(), QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // on to 102 at once
+    childrun::announceReady();
+    QCOMPARE(QCoreApplication::exec(), 128 + signal);
+    QVERIFY(!m_form->isVisible());
+    // The store holds what closing the window writes: the question on
+    // screen, the sound switched on, the start counted, the version.
+    QCOMPARE(storedValues(), (QList<int>{102, 201, 301, 1, 1, 307, 0, 0}));
 }
 
 void TestQuizStartup::codeEntry_data()
