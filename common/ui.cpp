@@ -184,57 +184,80 @@ namespace {
 // of its box.
 constexpr qreal kTextClearance = 1;
 
+// How far inside a graphical button's face its caption's lines break.
+constexpr int kCaptionInset = 2;
+
 } // namespace
 
-bool textFits(const QFont &font, const QString &text, const QSizeF &box, bool wrap)
+namespace {
+
+// How a text lays out in lines.
+struct TextLines
 {
-    const qreal width = box.width() - 2 * kTextClearance;
-    if (width <= 0 || box.height() <= 0)
-        return false;
-    const QFontMetricsF metrics(font);
-    QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    int lines = 0;
-    QRectF ink; // of the only line, when there is one
+    int count = 0;
+    qreal widestInk = 0; // the widest line's ink and advance, from the line's start
+    QRectF lastInk;      // of the last line
+};
+
+TextLines layOut(const QFont &font, const QString &text, qreal wrapWidth)
+{
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     // Empty lines at the end hold nothing to read.
     while (plain.endsWith(u'\n'))
         plain.chop(1);
+    const QFontMetricsF metrics(font);
+    QTextOption option;
+    // Breaking between words only, as labels and buttons do: a box that
+    // breaks long words too shows no more lines than this.
+    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    TextLines lines;
     const QStringList paragraphs = plain.split(u'\n');
     for (const QString &paragraph : paragraphs) {
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();
-        bool fits = true;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            // The ink may stand out of the advance (italics, wide strokes).
-            ink = metrics.tightBoundingRect(paragraph.mid(line.textStart(), line.textLength()));
-            const qreal extent = std::max(line.naturalTextWidth(), ink.right()) - std::min<qreal>(0, ink.left());
-            fits = fits && extent <= width;
-            ++lines;
+            if (wrapWidth > 0)
+                line.setLineWidth(wrapWidth);
+            // The ink may stand out of the advance (italics, thickened strokes).
+            lines.lastInk = metrics.tightBoundingRect(paragraph.mid(line.textStart(), line.textLength()));
+            const qreal extent = std::max(line.naturalTextWidth(), lines.lastInk.right())
+                - std::min<qreal>(0, lines.lastInk.left());
+            lines.widestInk = std::max(lines.widestInk, extent);
+            ++lines.count;
         }
         layout.endLayout();
-        if (!fits)
-            return false;
     }
-    // One line may fill its box up to its ink, with a clear pixel above and
-    // below; lines under one another need their full spacing.
-    if (lines == 1)
-        return ink.height() + 2 * kTextClearance <= box.height();
-    return lines * metrics.lineSpacing() - metrics.leading() <= box.height();
+    return lines;
 }
 
-QFont fittingFont(const QFont &font, const QString &text, const QSizeF &box, bool wrap)
+} // namespace
+
+bool textFits(const QFont &font, const QString &text, const QSizeF &box, qreal wrapWidth)
 {
-    if (textFits(font, text, box, wrap))
+    if (box.width() <= 2 * kTextClearance || box.height() <= 0)
+        return false;
+    const TextLines lines = layOut(font, text, wrapWidth);
+    if (lines.widestInk > box.width() - 2 * kTextClearance)
+        return false;
+    // One line may fill its box up to its ink, with a clear pixel above and
+    // below; lines under one another need their full spacing.
+    const QFontMetricsF metrics(font);
+    if (lines.count == 1)
+        return lines.lastInk.height() + 2 * kTextClearance <= box.height();
+    return lines.count * metrics.lineSpacing() - metrics.leading() <= box.height();
+}
+
+QFont fittingFont(const QFont &font, const QString &text, const QSizeF &box, qreal wrapWidth)
+{
+    if (textFits(font, text, box, wrapWidth))
         return font;
     int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     QFont smaller = font;
     while (pixels > kSmallestTextPixels) {
         smaller.setPixelSize(--pixels);
-        if (textFits(smaller, text, box, wrap))
+        if (textFits(smaller, text, box, wrapWidth))
             break;
     }
     return smaller;
@@ -255,7 +278,7 @@ void fitFont(QWidget *control, const QFont &designFont)
             area.setLeft(area.left() + indent);
         else if (align & Qt::AlignRight)
             area.setRight(area.right() - indent);
-        label->setFont(fittingFont(designFont, label->text(), area.size(), label->wordWrap()));
+        label->setFont(fittingFont(designFont, label->text(), area.size(), label->wordWrap() ? area.width() : 0));
     } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
         QStyleOptionFrame option;
         option.initFrom(box);
@@ -270,10 +293,12 @@ void fitFont(QWidget *control, const QFont &designFont)
         area.adjust(2, 1, -2, -1);
         box->setFont(fittingFont(designFont, box->text(), area.size()));
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(control)) {
+        // Lines begin after the document's margin and break at its width;
+        // ink standing out of a full line shows in the right-hand margin.
         const qreal margin = edit->document()->documentMargin();
-        const QRectF area = QRectF(edit->contentsRect()).adjusted(margin, margin, -margin, -margin);
-        edit->setFont(fittingFont(designFont, edit->toPlainText(), area.size(),
-                                  edit->lineWrapMode() != QPlainTextEdit::NoWrap));
+        const QRectF area = QRectF(edit->contentsRect()).adjusted(margin, margin, 0, -margin);
+        const qreal wrapWidth = edit->lineWrapMode() == QPlainTextEdit::NoWrap ? 0 : area.width() - margin;
+        edit->setFont(fittingFont(designFont, edit->toPlainText(), area.size(), wrapWidth));
     } else if (control) {
         control->setFont(designFont);
     }
@@ -314,13 +339,16 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
 
     const QRect face = r.adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    // Captions break into lines a little inside the face, so that the ink
+    // standing out of a full line stays off the edge.
+    const QRect lines = face.adjusted(kCaptionInset, 0, -kCaptionInset, 0);
     if (!icon().isNull()) {
         const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
         p.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, pm.size() / pm.devicePixelRatio(), face), pm);
     }
-    p.setFont(fittingFont(font(), text(), face.size(), true));
+    p.setFont(fittingFont(font(), text(), face.size(), lines.width()));
     p.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
-    p.drawText(face, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    p.drawText(lines, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(r.adjusted(3, 3, -4, -4));

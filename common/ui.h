@@ -100,16 +100,18 @@ QFont trueBoldFont(const QFont &font);
 // is drawn at this size.
 inline constexpr int kSmallestTextPixels = 6;
 
-// Whether `text` fits a box of `box` pixels in `font`: every line (lines end
-// at line breaks, and with `wrap` where the line is full) with its ink and
-// advance inside the box and a clear pixel to the left and right edges; a
-// single line with its ink and a clear pixel above and below within the
-// box's height, several lines with their full spacing.
-bool textFits(const QFont &font, const QString &text, const QSizeF &box, bool wrap = false);
+// Whether `text` fits a box of `box` pixels in `font`. Lines end at line
+// breaks, and where `wrapWidth` is given, where a line of that width is
+// full (as the control showing the text breaks it; 0: no wrapping). Every
+// line's ink and advance, from where the line begins, lie inside the box's
+// width with a clear pixel to spare on either side; a single line's ink with
+// a clear pixel above and below within the box's height, several lines with
+// their full spacing. Empty lines at the end do not count.
+bool textFits(const QFont &font, const QString &text, const QSizeF &box, qreal wrapWidth = 0);
 
 // `font` when `text` fits `box` at its size; otherwise the same font at the
 // largest smaller pixel size at which it fits (at least kSmallestTextPixels).
-QFont fittingFont(const QFont &font, const QString &text, const QSizeF &box, bool wrap = false);
+QFont fittingFont(const QFont &font, const QString &text, const QSizeF &box, qreal wrapWidth = 0);
 
 // Gives a label, a one-line or multi-line text box the font of fittingFont()
 // for the text it holds now, measured in the area the control draws text in.

@@ -152,7 +152,7 @@ void TestUi::graphicalButtonCaptionShowsWhole()
     QVERIFY(!ink::bounds(image, face, colour).isNull());
     QVERIFY(!ink::touchesEdge(image, face, colour));
     // The caption is drawn at the button's size when it fits.
-    const QFont drawn = common::fittingFont(button->font(), caption, face.size(), true);
+    const QFont drawn = common::fittingFont(button->font(), caption, face.size(), face.width() - 4);
     QCOMPARE(drawn.pixelSize() < button->font().pixelSize(), shrinks);
 }
 
@@ -203,34 +203,35 @@ void TestUi::fittingFont_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("box");
-    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("wrapWidth");
     QTest::addColumn<bool>("shrinks");
-    QTest::newRow("fits at its size") << "8.15" << QSize(80, 31) << false << false;
-    QTest::newRow("too wide") << "99999.59" << QSize(80, 31) << false << true;
-    QTest::newRow("too many lines") << "一\n二\n三\n四" << QSize(80, 60) << false << true;
-    QTest::newRow("wrapped lines fit") << "聖書のクイズで楽しく学びましょう" << QSize(140, 150) << true << false;
-    QTest::newRow("wrapped lines too tall")
-        << QString(120, QChar(u'問')) << QSize(281, 81) << true << true;
-    QTest::newRow("empty") << "" << QSize(80, 31) << false << false;
+    QTest::newRow("fits at its size") << "8.15" << QSize(80, 31) << 0 << false;
+    QTest::newRow("too wide") << "99999.59" << QSize(80, 31) << 0 << true;
+    QTest::newRow("too many lines") << "一\n二\n三\n四" << QSize(80, 60) << 0 << true;
+    QTest::newRow("empty lines at the end") << "一\n二\n\n\n\n" << QSize(80, 70) << 0 << false;
+    QTest::newRow("wrapped lines fit") << "聖書のクイズで楽しく学びましょう" << QSize(140, 150) << 136 << false;
+    QTest::newRow("wrapped lines too tall") << QString(120, QChar(u'問')) << QSize(281, 81) << 273 << true;
+    QTest::newRow("a word longer than the line") << "Quendrilo" << QSize(140, 150) << 100 << true;
+    QTest::newRow("empty") << "" << QSize(80, 31) << 0 << false;
 }
 
 void TestUi::fittingFont()
 {
     QFETCH(QString, text);
     QFETCH(QSize, box);
-    QFETCH(bool, wrap);
+    QFETCH(int, wrapWidth);
     QFETCH(bool, shrinks);
     const QFont design = common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 22.8);
-    const QFont fitted = common::fittingFont(design, text, box, wrap);
+    const QFont fitted = common::fittingFont(design, text, box, wrapWidth);
     QCOMPARE(fitted.families(), design.families());
     QCOMPARE(fitted.bold(), design.bold());
-    QVERIFY(common::textFits(fitted, text, box, wrap));
+    QVERIFY(common::textFits(fitted, text, box, wrapWidth));
     QCOMPARE(fitted.pixelSize() < design.pixelSize(), shrinks);
     if (shrinks) {
         // The largest size that fits: one pixel more does not.
         QFont larger = fitted;
         larger.setPixelSize(fitted.pixelSize() + 1);
-        QVERIFY(!common::textFits(larger, text, box, wrap));
+        QVERIFY(!common::textFits(larger, text, box, wrapWidth));
     }
     // A text that fits nowhere ends at the smallest size.
     QCOMPARE(common::fittingFont(design, text + QString(400, u'x'), QSize(20, 10)).pixelSize(),
