@@ -444,7 +444,6 @@ void Label::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     m_releaseEndsDoubleClick = true;
-    emit mouseDown(buttonCode(event->button()), event->position().toPoint());
     emit doubleClicked();
 }
 
