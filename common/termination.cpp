@@ -1,6 +1,8 @@
 #include "termination.h"
 
 #include <QApplication>
+
+#ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
 #include <array>
@@ -8,8 +10,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace common {
+
+#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -70,5 +75,14 @@ void closeWindowsOnTerminationSignals()
         ::sigaction(s, &action, nullptr);
     }
 }
+
+#else
+
+// Elsewhere the platform closes a program's windows itself.
+void closeWindowsOnTerminationSignals()
+{
+}
+
+#endif
 
 } // namespace common

@@ -2,7 +2,6 @@
 
 #include "termination.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -16,6 +15,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -186,10 +186,6 @@ constexpr qreal kTextClearance = 1;
 
 // How far inside a graphical button's face its caption's lines break.
 constexpr int kCaptionInset = 2;
-
-} // namespace
-
-namespace {
 
 // How a text lays out in lines.
 struct TextLines
