@@ -4,6 +4,7 @@
 
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <array>
 #include <cerrno>
@@ -62,18 +63,23 @@ void closeWindowsOnTerminationSignals()
         closeWindowsAndEnd(number);
     });
 
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int s : kSignals) {
-        // A signal the program was started to ignore (a job started in the
-        // background by a script) stays ignored.
-        struct sigaction current = {};
-        if (::sigaction(s, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
-            continue;
-        ::sigaction(s, &action, nullptr);
-    }
+    // Only a running event loop reads the pipe: the handlers take over when
+    // it starts. A program that never runs one (a command-line tool) keeps
+    // the signals' own course.
+    QTimer::singleShot(0, notifier, [] {
+        struct sigaction action = {};
+        action.sa_handler = onTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int s : kSignals) {
+            // A signal the program was started to ignore (a job started in
+            // the background by a script) stays ignored.
+            struct sigaction current = {};
+            if (::sigaction(s, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+                continue;
+            ::sigaction(s, &action, nullptr);
+        }
+    });
 }
 
 #else

@@ -5,9 +5,9 @@
 
 namespace common {
 
-// Installs the handling for the running application. Called once, after the
-// application object exists; a second signal while the windows close ends
-// the program at once.
+// Installs the handling for the running application, in force from the
+// start of its event loop. Called once, after the application object
+// exists; a second signal while the windows close ends the program at once.
 void closeWindowsOnTerminationSignals();
 
 } // namespace common
