@@ -4,10 +4,12 @@
 // for what only a process can meet (a signal from outside).
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
 
 namespace childrun {
@@ -79,6 +81,48 @@ inline bool waitUntilReady(QProcess &child)
         seen += child.readAll();
     }
     return true;
+}
+
+// The rows of a test of ending by a signal: Ctrl+C and kill.
+inline void addSignalRows()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("kill") << int(SIGTERM);
+}
+
+// How a child that was sent a signal ended.
+struct Ending
+{
+    bool ended = false; // within the limit after the signal
+    bool passed = false; // its row passed: it ended normally with status 0
+    bool bySignal = false; // the signal ended it, without the row's end
+    qint64 msAfterSignal = 0;
+    QByteArray output;
+};
+
+// Starts the current row in a child, waits until it is ready, sends it
+// `signal` and waits for it to end (a generous limit, for a loaded machine).
+inline Ending endBySignal(int signal, const QProcessEnvironment &extra = {})
+{
+    Ending ending;
+    QProcess child;
+    start(child, extra);
+    if (!waitUntilReady(child))
+        return ending;
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    ::kill(pid_t(child.processId()), signal);
+    ending.ended = child.waitForFinished(10000);
+    ending.msAfterSignal = sinceSignal.elapsed();
+    if (!ending.ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    ending.passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    ending.bySignal = ending.ended && child.exitStatus() == QProcess::CrashExit;
+    ending.output = child.readAll();
+    return ending;
 }
 
 } // namespace childrun

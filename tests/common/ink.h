@@ -57,36 +57,37 @@ inline bool touchesEdge(const QImage &image, const QRect &area, QRgb background)
     return false;
 }
 
-// The runs of neighbouring columns of `area` that hold a letter's body: one
-// per character of a line whose characters stand apart.
-inline int columnRuns(const QImage &image, const QRect &area, QRgb background)
+// The runs of neighbouring columns (or rows) of `area` that hold a letter's
+// body.
+inline int runs(const QImage &image, const QRect &area, QRgb background, bool columns)
 {
-    int runs = 0;
+    const int first = columns ? area.left() : area.top();
+    const int last = columns ? area.right() : area.bottom();
+    const int acrossFirst = columns ? area.top() : area.left();
+    const int acrossLast = columns ? area.bottom() : area.right();
+    int count = 0;
     bool inRun = false;
-    for (int x = area.left(); x <= area.right(); ++x) {
+    for (int i = first; i <= last; ++i) {
         bool inked = false;
-        for (int y = area.top(); y <= area.bottom() && !inked; ++y)
-            inked = body(image.pixel(x, y), background);
-        runs += inked && !inRun;
+        for (int j = acrossFirst; j <= acrossLast && !inked; ++j)
+            inked = body(columns ? image.pixel(i, j) : image.pixel(j, i), background);
+        count += inked && !inRun;
         inRun = inked;
     }
-    return runs;
+    return count;
 }
 
-// The same along the rows of `area`: two for an exclamation mark whose dot
-// stands apart from its stroke.
+// One run of columns per character of a line whose characters stand apart.
+inline int columnRuns(const QImage &image, const QRect &area, QRgb background)
+{
+    return runs(image, area, background, true);
+}
+
+// Two runs of rows for an exclamation mark whose dot stands apart from its
+// stroke.
 inline int rowRuns(const QImage &image, const QRect &area, QRgb background)
 {
-    int runs = 0;
-    bool inRun = false;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        bool inked = false;
-        for (int x = area.left(); x <= area.right() && !inked; ++x)
-            inked = body(image.pixel(x, y), background);
-        runs += inked && !inRun;
-        inRun = inked;
-    }
-    return runs;
+    return runs(image, area, background, false);
 }
 
 } // namespace ink

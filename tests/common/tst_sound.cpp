@@ -279,27 +279,17 @@ void TestSound::noOutputToldOnce()
 
 void TestSound::libraryLeavesSignalsAlone_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl+C") << int(SIGINT);
-    QTest::newRow("kill") << int(SIGTERM);
+    childrun::addSignalRows();
 }
 
 void TestSound::libraryLeavesSignalsAlone()
 {
     QFETCH(int, signal);
     if (!childrun::inChild()) {
-        QProcess child;
-        childrun::start(child);
-        QVERIFY(childrun::waitUntilReady(child));
-        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
-        const bool ended = child.waitForFinished(10000);
-        if (!ended) {
-            child.kill();
-            child.waitForFinished();
-        }
         // The signal's own course: the process ends by it.
-        QVERIFY2(ended, "the audio library kept the signal from the program");
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const childrun::Ending ending = childrun::endBySignal(signal);
+        QVERIFY2(ending.ended, "the audio library kept the signal from the program");
+        QVERIFY2(ending.bySignal, ending.output.constData());
         return;
     }
     // A process that handles no signal itself, with its audio output open.

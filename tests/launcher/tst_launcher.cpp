@@ -16,7 +16,6 @@
 #include "common/soundfixtures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -341,31 +340,18 @@ void TestLauncher::captionsShowWhole()
 
 void TestLauncher::endsOnSignal_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl+C") << int(SIGINT);
-    QTest::newRow("kill") << int(SIGTERM);
+    childrun::addSignalRows();
 }
 
 void TestLauncher::endsOnSignal()
 {
     QFETCH(int, signal);
     if (!childrun::inChild()) {
-        QProcess child;
-        childrun::start(child);
-        QVERIFY(childrun::waitUntilReady(child));
-        QElapsedTimer sinceSignal;
-        sinceSignal.start();
-        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
-        // A program that ignored the signal would run on; this one ends at
-        // once (a generous limit, for a loaded machine).
-        const bool ended = child.waitForFinished(10000);
-        if (!ended) {
-            child.kill();
-            child.waitForFinished();
-        }
-        QVERIFY2(ended, "still running after the signal");
-        qInfo("ended %lld ms after the signal", sinceSignal.elapsed());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        // A program that ignored the signal would run on; this one ends.
+        const childrun::Ending ending = childrun::endBySignal(signal);
+        QVERIFY2(ending.ended, "still running after the signal");
+        qInfo("ended %lld ms after the signal", ending.msAfterSignal);
+        QVERIFY2(ending.passed, ending.output.constData());
         return;
     }
     // As the program itself starts: the shared start-up, then the menu with

@@ -11,7 +11,6 @@
 #include "common/mci.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -269,9 +268,7 @@ void TestQuizStartup::soundSwitch()
 
 void TestQuizStartup::signalClosesAndSaves_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("Ctrl+C") << int(SIGINT);
-    QTest::newRow("kill") << int(SIGTERM);
+    childrun::addSignalRows();
 }
 
 void TestQuizStartup::signalClosesAndSaves()
@@ -281,20 +278,10 @@ void TestQuizStartup::signalClosesAndSaves()
         QTemporaryDir audio;
         QProcessEnvironment env;
         env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio.filePath(QStringLiteral("out.raw")));
-        QProcess child;
-        childrun::start(child, env);
-        QVERIFY(childrun::waitUntilReady(child));
-        QElapsedTimer sinceSignal;
-        sinceSignal.start();
-        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
-        const bool ended = child.waitForFinished(10000);
-        if (!ended) {
-            child.kill();
-            child.waitForFinished();
-        }
-        QVERIFY2(ended, "still running after the signal");
-        qInfo("ended %lld ms after the signal", sinceSignal.elapsed());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        const childrun::Ending ending = childrun::endBySignal(signal, env);
+        QVERIFY2(ending.ended, "still running after the signal");
+        qInfo("ended %lld ms after the signal", ending.msAfterSignal);
+        QVERIFY2(ending.passed, ending.output.constData());
         return;
     }
     // As the program starts; then a sound has played, so the audio output
