@@ -1,5 +1,10 @@
 # Shared build settings for the suite's libraries, programs and tests.
 
+# Desktop entries, icons and metadata are named under this reverse domain
+# (the asset maker names the icons it draws with it too).
+set(SUITE_DESKTOP_DOMAIN "io.github.fennowick")
+set(SUITE_ORGANIZATION_DOMAIN "fennowick.github.io")
+
 function(suite_warnings target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -47,8 +52,8 @@ function(suite_add_test name)
 endfunction()
 
 # suite_version(<target> <PREFIX> <major.minor.revision>)
-# Hands a program's version to its code as PREFIX_VERSION ("2.1.5") and
-# PREFIX_VERSION_MAJOR, _MINOR and _REVISION.
+# Hands a version to the code of the target and of everything that links it,
+# as PREFIX_VERSION ("3.0.7") and PREFIX_VERSION_MAJOR, _MINOR and _REVISION.
 function(suite_version target prefix version)
   string(REPLACE "." ";" parts "${version}")
   list(GET parts 0 major)

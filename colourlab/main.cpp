@@ -1,15 +1,18 @@
 #include "windows.h"
 
-#include "common/ui.h"
+#include "common/program.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    const common::ProgramInfo info{QStringLiteral("Veskalind"),
+                                   QStringLiteral("色の実験室。赤・緑・青をまぜて色を作り、画像の色を拾います。"),
+                                   QStringLiteral(":/veskalind/icon.png")};
+    if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
+        return *exitCode;
     QApplication app(argc, argv);
-    common::setUpApplication(app, QStringLiteral("Veskalind"), QStringLiteral("1.0.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/veskalind/icon.png")));
+    common::setUpApplication(app, info);
     veskalind::Windows windows;
     windows.showMixer();
     return app.exec();

@@ -1,7 +1,5 @@
 #include "ui.h"
 
-#include "termination.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -13,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -581,14 +578,6 @@ bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
             emit activated();
     }
     return false;
-}
-
-void setUpApplication(QApplication &app, const QString &applicationName, const QString &version)
-{
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(applicationName);
-    QApplication::setApplicationVersion(version);
-    closeWindowsOnTerminationSignals();
 }
 
 } // namespace common

@@ -19,8 +19,6 @@
 
 #include <functional>
 
-class QApplication;
-
 namespace common {
 
 // ---- Units -------------------------------------------------------------
@@ -244,11 +242,5 @@ protected:
 private:
     QWidget *m_window;
 };
-
-// ---- Application -------------------------------------------------------
-
-// Common set-up of a suite program: a consistent widget style (so graphical
-// buttons show their own colours on every desktop) and its names.
-void setUpApplication(QApplication &app, const QString &applicationName, const QString &version);
 
 } // namespace common

@@ -1,14 +1,18 @@
 #include "drill/form11.h"
 
-#include "common/ui.h"
+#include "common/program.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    const common::ProgramInfo info{QStringLiteral("Brenquist"),
+                                   QStringLiteral("計算ドリル（＋ − × ÷）と、四つの数字で 10 を作る式を探す「10 を作ろう」。"),
+                                   QStringLiteral(":/drill/icon.png")};
+    if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
+        return *exitCode;
     QApplication app(argc, argv);
-    common::setUpApplication(app, QStringLiteral("Brenquist"), QStringLiteral("1.0.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/drill/icon.png")));
+    common::setUpApplication(app, info);
     brenquist::Form11 form;
     form.show();
     return app.exec();

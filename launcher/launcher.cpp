@@ -4,7 +4,7 @@ namespace tollimark {
 
 Version launcherVersion()
 {
-    return {TOLLIMARK_VERSION_MAJOR, TOLLIMARK_VERSION_MINOR, TOLLIMARK_VERSION_REVISION};
+    return {FENNOWICK_VERSION_MAJOR, FENNOWICK_VERSION_MINOR, FENNOWICK_VERSION_REVISION};
 }
 
 } // namespace tollimark

@@ -8,7 +8,7 @@ namespace tollimark {
 // The title of every message box the launcher shows.
 inline const QString kAppTitle = QStringLiteral("Tollimark211");
 
-// The launcher's own version, from the build.
+// The launcher's version: the suite's, from the build.
 struct Version
 {
     int major;

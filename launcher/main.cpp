@@ -1,14 +1,20 @@
 #include "form3.h"
-#include "launcher.h"
 
+#include "common/program.h"
 #include "common/ui.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    const common::ProgramInfo info{
+        QStringLiteral("Tollimark"),
+        QStringLiteral("Fennowick のメニュー。ボタンで四つのプログラムを始め、右クリックでその説明を見せます。"),
+        QStringLiteral(":/launcher/suite.png")};
+    if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
+        return *exitCode;
     QApplication app(argc, argv);
-    common::setUpApplication(app, QStringLiteral("Tollimark"), QStringLiteral(TOLLIMARK_VERSION));
+    common::setUpApplication(app, info);
     tollimark::Form3 menu;
     common::showModeless(&menu);
     return app.exec();

@@ -6,6 +6,7 @@
 #include "shape.h"
 
 #include "common/appfolder.h"
+#include "common/program.h"
 #include "common/settingsstore.h"
 #include "common/sound.h"
 #include "common/textfile.h"
@@ -232,10 +233,10 @@ bool Form7::LoadAnswerKeys()
         m_keys = result.keys;
         return true;
     case KeyFileResult::Error::FolderMessage:
-        common::messageBox(this, title(), kFolderMessage);
+        common::startupFailure(this, title(), kFolderMessage);
         return false;
     case KeyFileResult::Error::MissingKey:
-        common::messageBox(this, title(), missingKeyMessage(result));
+        common::startupFailure(this, title(), missingKeyMessage(result));
         return false;
     }
     return false;

@@ -14,9 +14,10 @@ namespace quendrilo {
 
 // ---- Version -------------------------------------------------------------
 
-inline constexpr int kVersionMajor = QUENDRILO_VERSION_MAJOR;
-inline constexpr int kVersionMinor = QUENDRILO_VERSION_MINOR;
-inline constexpr int kVersionRevision = QUENDRILO_VERSION_REVISION;
+// The suite's version: its numbers are what the greeting compares.
+inline constexpr int kVersionMajor = FENNOWICK_VERSION_MAJOR;
+inline constexpr int kVersionMinor = FENNOWICK_VERSION_MINOR;
+inline constexpr int kVersionRevision = FENNOWICK_VERSION_REVISION;
 
 // "3.0.7": what the user is shown.
 QString versionText();

@@ -1,11 +1,18 @@
 #include "form13.h"
 
+#include "common/program.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    const common::ProgramInfo info{QString::fromLatin1(hobrenzel::kApplicationTitle),
+                                   QStringLiteral("奉仕時間の計算。時間と分を足して、合計を「時間.分」で表示します。"),
+                                   QStringLiteral(":/servicetime/icon.png")};
+    if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
+        return *exitCode;
     QApplication app(argc, argv);
-    common::setUpApplication(app, QString::fromLatin1(hobrenzel::kApplicationTitle), QStringLiteral("1.0.0"));
+    common::setUpApplication(app, info);
     hobrenzel::Form13 window;
     window.show();
     return app.exec();

@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Installs what the suite needs on Debian, builds it, and then either starts
-# the launcher from the built suite folder ("run") or runs every test
-# ("test").
+# Installs what the suite needs on Debian and then:
+#   run      builds only the programs (no tests, no benchmarks, warnings
+#            allowed) in build-run/ and starts the launcher from there;
+#   test     builds everything in build/ with warnings as errors and runs
+#            every test;
+#   package  builds the Debian package fennowick_<version>_<arch>.deb in
+#            build-package/, checks it with lintian, and starts each program
+#            from its command in an unpacked copy.
 set -euo pipefail
 
 mode="${1:-}"
-if [[ "$mode" != run && "$mode" != test ]]; then
-  echo "usage: tools/suite.sh run|test" >&2
+if [[ "$mode" != run && "$mode" != test && "$mode" != package ]]; then
+  echo "usage: tools/suite.sh run|test|package" >&2
   exit 2
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build"
+programs="launcher;colourlab;quiz;drill;servicetime"
 
 packages=(
   build-essential cmake pkg-config python3
   qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
 )
+case "$mode" in
+  # The desktop files' and the metadata's validators.
+  test) packages+=(desktop-file-utils appstream) ;;
+  # Dependencies from the binaries (dpkg-shlibdeps, which CPack runs with
+  # file), hardening flags (dpkg-buildflags), the package's checker.
+  package) packages+=(dpkg-dev file lintian) ;;
+esac
 
 sudo_cmd=()
 if [[ "$(id -u)" != 0 ]]; then
@@ -33,17 +45,45 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WARNINGS_AS_ERRORS=ON \
-  -DSUITE_PARTS="launcher;colourlab;quiz;drill;servicetime;tools" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-
-if [[ "$mode" == test ]]; then
+case "$mode" in
+test)
+  build="$root/build"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WARNINGS_AS_ERRORS=ON \
+    -DSUITE_PARTS="$programs;tools" >/dev/null
+  cmake --build "$build" -j"$(nproc)"
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-else
+  ;;
+run)
+  build="$root/build-run"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSUITE_BENCHMARKS=OFF \
+    -DSUITE_WARNINGS_AS_ERRORS=OFF -DSUITE_PARTS="$programs" >/dev/null
+  cmake --build "$build" -j"$(nproc)"
   if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "表示装置（ディスプレイ）がありません: no display is available, so the launcher cannot open (built in $build/suite)." >&2
     exit 1
   fi
   cd "$build/suite"
   exec ./Tollimark
-fi
+  ;;
+package)
+  build="$root/build-package"
+  # Debian's build flags (optimisation and hardening), as a Debian build
+  # would use them.
+  eval "$(dpkg-buildflags --export=sh)"
+  export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DSUITE_BENCHMARKS=OFF \
+    -DSUITE_PARTS="$programs" >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+  rm -f "$build"/fennowick_*.deb
+  (cd "$build" && cpack -G DEB -D CPACK_STRIP_FILES=ON >/dev/null)
+  deb=("$build"/fennowick_*.deb)
+  echo "Package: ${deb[0]}"
+  echo "== lintian"
+  lintian --fail-on error "${deb[0]}" || { echo "lintian found errors" >&2; exit 1; }
+  echo "== Each program started from its command in the unpacked package"
+  unpacked="$(mktemp -d)"
+  trap 'rm -rf "$unpacked"' EXIT
+  dpkg-deb -x "${deb[0]}" "$unpacked"
+  bash "$root/tools/check-install.sh" "$unpacked/usr"
+  ;;
+esac

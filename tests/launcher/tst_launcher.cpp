@@ -10,6 +10,7 @@
 #include "common/childrun.h"
 #include "common/ink.h"
 #include "common/mci.h"
+#include "common/program.h"
 #include "common/sound.h"
 #include "common/textfile.h"
 #include "common/ui.h"
@@ -356,7 +357,7 @@ void TestLauncher::endsOnSignal()
     }
     // As the program itself starts: the shared start-up, then the menu with
     // its music open.
-    common::setUpApplication(*qApp, QStringLiteral("Tollimark"), QStringLiteral(TOLLIMARK_VERSION));
+    common::setUpApplication(*qApp, {QStringLiteral("Tollimark"), QString(), QString()});
     showMenu();
     QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
     childrun::announceReady();
@@ -455,7 +456,9 @@ void TestLauncher::aboutBox()
     QList<Form2 *> boxes = openWindows<Form2>();
     QCOMPARE(boxes.size(), 1);
     Form2 *box = boxes.at(0);
-    QCOMPARE(box->Label3->text(), QStringLiteral("バージョン  2.15"));
+    // The suite's version 3.0.7, minor and revision run together.
+    QCOMPARE(box->Label3->text(), QStringLiteral("バージョン  3.07"));
+    QCOMPARE(Form2::versionLine(2, 1, 5), QStringLiteral("バージョン  2.15"));
     QCOMPARE(Form2::versionLine(10, 0, 12), QStringLiteral("バージョン  10.012"));
 
     // The window is cut to the ellipse inscribed in 450 x 200 pixels.

@@ -9,15 +9,19 @@
 
 #include "common/childrun.h"
 #include "common/mci.h"
+#include "common/program.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <csignal>
-
+#include <cstdio>
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 using namespace quendrilo;
 using namespace quiztest;
@@ -30,6 +34,39 @@ const QString kThanks = QStringLiteral("「Quendrilo」をご利用いただき�
 const QString kFolderMessage = QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください");
 
 } // namespace
+
+// Collects what the process writes to standard error while it lives.
+class StandardErrorCapture final
+{
+public:
+    StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        if (m_file.open())
+            ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray text()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 class TestQuizStartup final : public QObject
 {
@@ -192,8 +229,16 @@ void TestQuizStartup::noUsableKeys()
     }();
 
     Form7 form(m_folder->path());
-    QVERIFY(!form.Form_Load());
+    QByteArray standardError;
+    {
+        StandardErrorCapture capture;
+        QVERIFY(!form.Form_Load());
+        standardError = capture.text();
+    }
     QCOMPARE(m_messages->texts(), QStringList{message});
+    // Whoever started the quiz from a terminal reads it there too, on one line.
+    QCOMPARE(QString::fromUtf8(standardError),
+             QStringLiteral("Quendrilo: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n'));
     QCOMPARE(m_messages->records().first().title, QStringLiteral("Quendrilo"));
     QCOMPARE(m_messages->records().first().icon, common::MessageIcon::None);
     QVERIFY(!form.isVisible());
@@ -286,7 +331,7 @@ void TestQuizStartup::signalClosesAndSaves()
     }
     // As the program starts; then a sound has played, so the audio output
     // is open.
-    common::setUpApplication(*qApp, QStringLiteral("Quendrilo"), QStringLiteral(QUENDRILO_VERSION));
+    common::setUpApplication(*qApp, {QStringLiteral("Quendrilo"), QString(), QString()});
     startForm();
     QTest::mouseClick(m_form->Label3, Qt::LeftButton); // sound on
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -93,60 +94,6 @@ QImage paintHandPointer()
     return image;
 }
 
-PaletteIcon paintSuiteIcon()
-{
-    const QList<QRgb> palette = {
-        0xff0c1c5c, 0xff16308e, 0xff2249b8, 0xff3a6ada, 0xff6b98f0, // blues of the ground
-        0xff2a1704, 0xff6e3e0a, 0xffb8680e, 0xffe69526, 0xfff7bd3c, 0xffffde72, 0xfffff2bc, // the cube
-        0xffffffff, 0xffd8d2c4, 0xff8a8a96, 0xff000000,
-    };
-    QImage img = newCanvas(kIcon, kIcon);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // Ground: deep blue with a lighter glow behind the cube.
-    QRadialGradient ground(QPointF(30, 26), 46);
-    ground.setColorAt(0, QColor(0x6b98f0));
-    ground.setColorAt(0.45, QColor(0x2249b8));
-    ground.setColorAt(1, QColor(0x0c1c5c));
-    p.fillRect(img.rect(), ground);
-
-    // An isometric cube: top, left and right faces.
-    const QPointF top(32, 6), centre(32, 29), left(10, 18), right(54, 18);
-    const QPointF bottom(32, 58), leftLow(10, 46), rightLow(54, 46);
-    const QPointF down = bottom - centre;
-    struct Face
-    {
-        QPointF origin, u, v;
-        QColor fill;
-        QColor mark;
-    };
-    const Face faces[] = {
-        {left, top - left, centre - left, QColor(0xffde72), QColor(0x6e3e0a)},       // top
-        {left, centre - left, down, QColor(0xf7bd3c), QColor(0xffffff)},             // left
-        {centre, right - centre, down, QColor(0xb8680e), QColor(0xfff2bc)},          // right
-    };
-    const QPainterPath mark = fitToUnit(glyphPath(QStringLiteral("?"), kGothic, 40, true), 0.13);
-    for (const Face &f : faces) {
-        const QTransform t(f.u.x(), f.u.y(), f.v.x(), f.v.y(), f.origin.x(), f.origin.y());
-        QPolygonF quad = t.map(QPolygonF(QRectF(0, 0, 1, 1)));
-        p.setPen(Qt::NoPen);
-        p.setBrush(f.fill);
-        p.drawPolygon(quad);
-        p.setBrush(f.mark);
-        p.drawPath(t.map(mark));
-    }
-    p.setPen(QPen(QColor(0x2a1704), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF({top, right, rightLow, bottom, leftLow, left}));
-    p.setPen(QPen(QColor(0xfff2bc), 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre + QPointF(0, 1), bottom - QPointF(0, 1.5));
-    p.drawLine(centre, left + QPointF(1.5, 0.5));
-    p.drawLine(centre, right - QPointF(1.5, -0.5));
-    p.end();
-    return {img, palette};
-}
-
 PaletteIcon paintMakeTenIcon()
 {
     const QList<QRgb> palette = {
@@ -193,12 +140,55 @@ PaletteIcon paintMakeTenIcon()
     return {img, palette};
 }
 
-QImage paintQuizIcon()
-{
-    QImage img = newCanvas(kIcon, kIcon);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+namespace {
 
+// The designs, drawn on a 64-unit square; a painter scaled to another size
+// draws them at that size.
+void drawSuiteIcon(QPainter &p)
+{
+    // Ground: deep blue with a lighter glow behind the cube.
+    QRadialGradient ground(QPointF(30, 26), 46);
+    ground.setColorAt(0, QColor(0x6b98f0));
+    ground.setColorAt(0.45, QColor(0x2249b8));
+    ground.setColorAt(1, QColor(0x0c1c5c));
+    p.fillRect(QRectF(0, 0, kIcon, kIcon), ground);
+
+    // An isometric cube: top, left and right faces.
+    const QPointF top(32, 6), centre(32, 29), left(10, 18), right(54, 18);
+    const QPointF bottom(32, 58), leftLow(10, 46), rightLow(54, 46);
+    const QPointF down = bottom - centre;
+    struct Face
+    {
+        QPointF origin, u, v;
+        QColor fill;
+        QColor mark;
+    };
+    const Face faces[] = {
+        {left, top - left, centre - left, QColor(0xffde72), QColor(0x6e3e0a)},       // top
+        {left, centre - left, down, QColor(0xf7bd3c), QColor(0xffffff)},             // left
+        {centre, right - centre, down, QColor(0xb8680e), QColor(0xfff2bc)},          // right
+    };
+    const QPainterPath mark = fitToUnit(glyphPath(QStringLiteral("?"), kGothic, 40, true), 0.13);
+    for (const Face &f : faces) {
+        const QTransform t(f.u.x(), f.u.y(), f.v.x(), f.v.y(), f.origin.x(), f.origin.y());
+        QPolygonF quad = t.map(QPolygonF(QRectF(0, 0, 1, 1)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(f.fill);
+        p.drawPolygon(quad);
+        p.setBrush(f.mark);
+        p.drawPath(t.map(mark));
+    }
+    p.setPen(QPen(QColor(0x2a1704), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({top, right, rightLow, bottom, leftLow, left}));
+    p.setPen(QPen(QColor(0xfff2bc), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(0, 1), bottom - QPointF(0, 1.5));
+    p.drawLine(centre, left + QPointF(1.5, 0.5));
+    p.drawLine(centre, right - QPointF(1.5, -0.5));
+}
+
+void drawQuizIcon(QPainter &p)
+{
     // Cover, seen under the pages.
     QPainterPath cover;
     cover.moveTo(3, 30);
@@ -252,15 +242,10 @@ QImage paintQuizIcon()
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawPath(placed);
-    return img;
 }
 
-QImage paintColourLabIcon()
-{
-    QImage img = newCanvas(kIcon, kIcon);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(80, 80, 96), 1.5));
+void drawColourLabIcon(QPainter &p)
+{    p.setPen(QPen(QColor(80, 80, 96), 1.5));
     p.setBrush(QColor(14, 14, 22));
     p.drawRoundedRect(QRectF(1, 1, 62, 62), 11, 11);
 
@@ -274,15 +259,10 @@ QImage paintColourLabIcon()
         p.setBrush(colours[i]);
         p.drawEllipse(centres[i], r, r);
     }
-    return img;
 }
 
-QImage paintDrillIcon()
+void drawDrillIcon(QPainter &p)
 {
-    QImage img = newCanvas(kIcon, kIcon);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-
     // Wooden frame and dark green slate.
     QLinearGradient wood(0, 2, 0, 62);
     wood.setColorAt(0, QColor(196, 140, 80));
@@ -317,15 +297,10 @@ QImage paintDrillIcon()
     // A faint wipe of chalk dust across the slate.
     p.setPen(QPen(QColor(255, 255, 255, 28), 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(12, 34), QPointF(52, 30));
-    return img;
 }
 
-QImage paintServiceTimeIcon()
+void drawServiceTimeIcon(QPainter &p)
 {
-    QImage img = newCanvas(kIcon, kIcon);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-
     const QPointF c(29, 30);
     const double r = 26;
     QRadialGradient rim(c - QPointF(6, 8), r * 1.4);
@@ -372,7 +347,315 @@ QImage paintServiceTimeIcon()
     p.setPen(QPen(QColor(255, 255, 255), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(b - QPointF(6.5, 0), b + QPointF(6.5, 0));
     p.drawLine(b - QPointF(0, 6.5), b + QPointF(0, 6.5));
+}
+
+// ---- Small sizes ----------------------------------------------------------
+// At 16 and 24 pixels the designs' fine lines and lettering fall between
+// pixels and blur, so these sizes are drawn anew on the pixel grid: fewer
+// parts, whole-pixel strokes and hand-set pixel lettering.
+
+constexpr int kLargestSmallIcon = 24;
+
+// Sets the pixels marked '#' in `rows`, the first row at `origin`.
+void drawPixels(QPainter &p, QPoint origin, std::initializer_list<const char *> rows, const QColor &colour)
+{
+    int y = origin.y();
+    for (const char *row : rows) {
+        for (int x = 0; row[x] != '\0'; ++x) {
+            if (row[x] == '#')
+                p.fillRect(QRect(origin.x() + x, y, 1, 1), colour);
+        }
+        ++y;
+    }
+}
+
+// The same pixels with a one-pixel halo around them, so they stand out on
+// any ground.
+void drawPixelsWithHalo(QPainter &p, QPoint origin, std::initializer_list<const char *> rows, const QColor &colour,
+                        const QColor &halo)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            drawPixels(p, origin + QPoint(dx, dy), rows, halo);
+    }
+    drawPixels(p, origin, rows, colour);
+}
+
+void drawQuestionMark(QPainter &p, int size, QPoint origin, const QColor &colour)
+{
+    if (size < kLargestSmallIcon)
+        drawPixels(p, origin, {"###", "  #", " ##", "   ", " # "}, colour);
+    else
+        drawPixels(p, origin, {" ## ", "#  #", "  # ", " #  ", "    ", " #  "}, colour);
+}
+
+void drawSuiteIconSmall(QPainter &p, int n)
+{
+    p.setPen(QPen(QColor(0x0c1c5c), 1));
+    p.setBrush(QColor(0x2249b8));
+    p.drawRoundedRect(QRectF(0.5, 0.5, n - 1, n - 1), n / 8.0, n / 8.0);
+
+    // The cube as in the large design, on whole pixels: its sides rise one
+    // pixel in two, so its edges stay clean.
+    const double m = 1.5;
+    const double q = (n - 2 * m) / 4;
+    const double c = n / 2.0;
+    const QPointF top(c, m), rightUp(n - m, m + q), rightDown(n - m, m + 3 * q), bottom(c, n - m);
+    const QPointF leftDown(m, m + 3 * q), leftUp(m, m + q), centre(c, m + 2 * q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xffde72));
+    p.drawPolygon(QPolygonF({top, rightUp, centre, leftUp}));
+    p.setBrush(QColor(0xf7bd3c));
+    p.drawPolygon(QPolygonF({leftUp, centre, bottom, leftDown}));
+    p.setBrush(QColor(0xb8680e));
+    p.drawPolygon(QPolygonF({centre, rightUp, rightDown, bottom}));
+    p.setPen(QPen(QColor(0x2a1704), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({top, rightUp, rightDown, bottom, leftDown, leftUp}));
+
+    const int glyph = n < kLargestSmallIcon ? 3 : 4;
+    const int faceTop = int(m + 2 * q) - 1;
+    // At 16 pixels only the left face has room for its mark.
+    drawQuestionMark(p, n, QPoint(int(c / 2 + m / 2) - glyph / 2 + 1, faceTop), QColor(0xffffff));
+    if (n >= kLargestSmallIcon)
+        drawQuestionMark(p, n, QPoint(int(c + c / 2 - m / 2) - glyph / 2, faceTop), QColor(0xfff2bc));
+}
+
+void drawQuizIconSmall(QPainter &p, int n)
+{
+    // A wide open book in the lower part, a large question mark above it.
+    const double bookTop = n * 0.45;
+    const double mid = n / 2.0;
+    p.setPen(QPen(QColor(60, 16, 20), 1));
+    p.setBrush(QColor(150, 36, 40));
+    p.drawPolygon(QPolygonF({QPointF(0.5, bookTop + 1), QPointF(mid, bookTop + 2), QPointF(n - 0.5, bookTop + 1),
+                             QPointF(n - 0.5, n - 1.5), QPointF(mid, n - 0.5), QPointF(0.5, n - 1.5)}));
+    p.setPen(QPen(QColor(120, 100, 70), 1));
+    p.setBrush(QColor(250, 246, 230));
+    for (int side = -1; side <= 1; side += 2) {
+        const double edge = mid + side * (mid - 1.5);
+        p.drawPolygon(QPolygonF({QPointF(mid, bookTop + 1), QPointF(edge, bookTop), QPointF(edge, n - 3.5),
+                                 QPointF(mid, n - 2.5)}));
+    }
+    if (n >= kLargestSmallIcon) {
+        // Room for two lines of text on each page.
+        p.setPen(QPen(QColor(150, 140, 120), 1));
+        for (int side = -1; side <= 1; side += 2) {
+            for (int line = 0; line < 2; ++line) {
+                const double y = bookTop + 4.5 + 3 * line;
+                p.drawLine(QPointF(mid + side * 2.5, y), QPointF(mid + side * (mid - 4), y));
+            }
+        }
+    }
+    const QColor blue(24, 72, 190);
+    if (n < kLargestSmallIcon)
+        drawPixelsWithHalo(p, QPoint(6, 0), {" ### ", "#   #", "   # ", "  #  ", "     ", "  #  "}, blue, Qt::white);
+    else
+        drawPixelsWithHalo(p, QPoint(8, 0),
+                           {" #### ", "##  ##", "    ##", "   ## ", "  ##  ", "      ", "  ##  ", "  ##  "}, blue,
+                           Qt::white);
+}
+
+void drawDrillIconSmall(QPainter &p, int n)
+{
+    // Frame, slate and the four signs, each on whole pixels: a one-pixel
+    // frame and 5-pixel signs at 16, a two-pixel frame and 6-pixel signs
+    // drawn two pixels thick at 24.
+    const bool tiny = n < kLargestSmallIcon;
+    const int frame = tiny ? 1 : 2;
+    const int sign = tiny ? 5 : 6;
+    const int stroke = tiny ? 1 : 2;
+    const int margin = tiny ? 1 : 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 102, 54));
+    p.drawRoundedRect(QRectF(0, 0, n, n), frame + 1, frame + 1);
+    p.fillRect(QRect(frame, frame, n - 2 * frame, n - 2 * frame), QColor(40, 78, 64));
+
+    const QColor chalk(246, 246, 236);
+    const int a = frame + margin;
+    const int b = n - frame - margin - sign;
+    const int middle = (sign - stroke) / 2;
+    // + and −
+    p.fillRect(QRect(a, a + middle, sign, stroke), chalk);
+    p.fillRect(QRect(a + middle, a, stroke, sign), chalk);
+    p.fillRect(QRect(b, a + middle, sign, stroke), chalk);
+    // ÷: the bar with a dot above and below
+    p.fillRect(QRect(b, b + middle, sign, stroke), chalk);
+    p.fillRect(QRect(b + middle, b, stroke, 1), chalk);
+    p.fillRect(QRect(b + middle, b + sign - 1, stroke, 1), chalk);
+    // ×: pixel steps along both diagonals
+    for (int i = 0; i < sign; ++i) {
+        p.fillRect(QRect(a + i, b + i, 1, 1), chalk);
+        p.fillRect(QRect(a + sign - 1 - i, b + i, 1, 1), chalk);
+        if (!tiny && i + 1 < sign) {
+            p.fillRect(QRect(a + i + 1, b + i, 1, 1), chalk);
+            p.fillRect(QRect(a + sign - 2 - i, b + i, 1, 1), chalk);
+        }
+    }
+}
+
+void drawServiceTimeIconSmall(QPainter &p, int n)
+{
+    const bool tiny = n < kLargestSmallIcon;
+    // The clock fills the upper left, the badge overlaps its lower right.
+    const double r = tiny ? 7 : 10.5;
+    const QPointF c(r + 0.5, r + 0.5);
+    p.setPen(QPen(QColor(110, 50, 14), 1));
+    p.setBrush(QColor(226, 130, 56));
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const double face = r - (tiny ? 2 : 2.5);
+    p.drawEllipse(c, face, face);
+    if (!tiny) {
+        for (int i = 0; i < 4; ++i) {
+            const QPointF dir(std::sin(i * M_PI / 2), -std::cos(i * M_PI / 2));
+            p.setPen(QPen(QColor(60, 50, 50), 1.5, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(c + dir * (face - 0.5), c + dir * (face - 2.5));
+        }
+    }
+    const QColor hands(40, 36, 40);
+    p.setPen(QPen(hands, tiny ? 1.3 : 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(std::sin(-M_PI / 3), -std::cos(-M_PI / 3)) * (face * 0.6));
+    p.drawLine(c, c + QPointF(std::sin(M_PI / 3), -std::cos(M_PI / 3)) * (face * 0.85));
+
+    const double badge = tiny ? 3.5 : 5.5;
+    const QPointF b(n - badge - 0.5, n - badge - 0.5);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(QColor(40, 150, 60));
+    p.drawEllipse(b, badge, badge);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int arm = tiny ? 2 : 3;
+    const int stroke = tiny ? 1 : 2;
+    const QPoint centre(int(b.x()) - (stroke - 1) / 2, int(b.y()) - (stroke - 1) / 2);
+    p.fillRect(QRect(centre.x() - arm + (tiny ? 0 : 1), centre.y(), 2 * arm + (tiny ? 1 : 0), stroke), Qt::white);
+    p.fillRect(QRect(centre.x(), centre.y() - arm + (tiny ? 0 : 1), stroke, 2 * arm + (tiny ? 1 : 0)), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, true);
+}
+
+} // namespace
+
+PaletteIcon paintSuiteIcon()
+{
+    const QList<QRgb> palette = {
+        0xff0c1c5c, 0xff16308e, 0xff2249b8, 0xff3a6ada, 0xff6b98f0, // blues of the ground
+        0xff2a1704, 0xff6e3e0a, 0xffb8680e, 0xffe69526, 0xfff7bd3c, 0xffffde72, 0xfffff2bc, // the cube
+        0xffffffff, 0xffd8d2c4, 0xff8a8a96, 0xff000000,
+    };
+    return {paintProgramIcon(ProgramIcon::Suite, kIcon), palette};
+}
+
+QImage paintQuizIcon()
+{
+    return paintProgramIcon(ProgramIcon::Quiz, kIcon);
+}
+
+QImage paintColourLabIcon()
+{
+    return paintProgramIcon(ProgramIcon::ColourLab, kIcon);
+}
+
+QImage paintDrillIcon()
+{
+    return paintProgramIcon(ProgramIcon::Drill, kIcon);
+}
+
+QImage paintServiceTimeIcon()
+{
+    return paintProgramIcon(ProgramIcon::ServiceTime, kIcon);
+}
+
+QImage paintProgramIcon(ProgramIcon icon, int size)
+{
+    QImage img = newCanvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (size <= kLargestSmallIcon) {
+        switch (icon) {
+        case ProgramIcon::Suite:
+            drawSuiteIconSmall(p, size);
+            return img;
+        case ProgramIcon::Quiz:
+            drawQuizIconSmall(p, size);
+            return img;
+        case ProgramIcon::Drill:
+            drawDrillIconSmall(p, size);
+            return img;
+        case ProgramIcon::ServiceTime:
+            drawServiceTimeIconSmall(p, size);
+            return img;
+        case ProgramIcon::ColourLab:
+            // Round discs scale without blurring: the large design serves.
+            break;
+        }
+    }
+    p.scale(size / double(kIcon), size / double(kIcon));
+    switch (icon) {
+    case ProgramIcon::Suite:
+        drawSuiteIcon(p);
+        break;
+    case ProgramIcon::ColourLab:
+        drawColourLabIcon(p);
+        break;
+    case ProgramIcon::Quiz:
+        drawQuizIcon(p);
+        break;
+    case ProgramIcon::Drill:
+        drawDrillIcon(p);
+        break;
+    case ProgramIcon::ServiceTime:
+        drawServiceTimeIcon(p);
+        break;
+    }
+    p.end();
     return img;
+}
+
+QImage contactSheet(const QList<QList<QImage>> &rows)
+{
+    constexpr int kGap = 12;
+    constexpr int kZoom = 4;
+    constexpr int kZoomedBelow = 48;
+    const QColor grounds[] = {QColor(0xf2f2f2), QColor(0x303438)};
+    int width = kGap;
+    int height = kGap;
+    for (const QList<QImage> &row : rows) {
+        int rowWidth = kGap;
+        int rowHeight = 0;
+        for (const QImage &icon : row) {
+            rowWidth += 2 * (icon.width() + kGap) + (icon.width() < kZoomedBelow ? icon.width() * kZoom + kGap : 0);
+            rowHeight = std::max(rowHeight, icon.height());
+        }
+        width = std::max(width, rowWidth);
+        height += rowHeight + kGap;
+    }
+    QImage sheet = newCanvas(width, height, QColor(0xd8d8d8));
+    QPainter p(&sheet);
+    int y = kGap;
+    for (const QList<QImage> &row : rows) {
+        int rowHeight = 0;
+        for (const QImage &icon : row)
+            rowHeight = std::max(rowHeight, icon.height());
+        int x = kGap;
+        for (const QColor &ground : grounds) {
+            for (const QImage &icon : row) {
+                p.fillRect(QRect(x - kGap / 2, y - kGap / 2, icon.width() + kGap, rowHeight + kGap), ground);
+                p.drawImage(x, y + rowHeight - icon.height(), icon);
+                x += icon.width() + kGap;
+            }
+        }
+        for (const QImage &icon : row) {
+            if (icon.width() >= kZoomedBelow)
+                continue;
+            const QImage zoomed = icon.scaled(icon.size() * kZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            p.fillRect(QRect(x - kGap / 2, y - kGap / 2, zoomed.width() + kGap, rowHeight + kGap), grounds[0]);
+            p.drawImage(x, y + rowHeight - zoomed.height(), zoomed);
+            x += zoomed.width() + kGap;
+        }
+        y += rowHeight + kGap;
+    }
+    p.end();
+    return sheet;
 }
 
 } // namespace makeassets

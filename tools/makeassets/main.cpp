@@ -87,6 +87,31 @@ int main(int argc, char *argv[])
 
     png(paintServiceTimeIcon(), QStringLiteral("assets/servicetime/icon.png"));
 
+    // The desktop's icon theme: every program at every size, and a contact
+    // sheet to review them by.
+    const struct
+    {
+        ProgramIcon icon;
+        const char *name;
+    } programs[] = {{ProgramIcon::Suite, "Tollimark"},
+                    {ProgramIcon::ColourLab, "Veskalind"},
+                    {ProgramIcon::Quiz, "Quendrilo"},
+                    {ProgramIcon::Drill, "Brenquist"},
+                    {ProgramIcon::ServiceTime, "Hobrenzel"}};
+    QList<QList<QImage>> sheet;
+    for (const auto &program : programs) {
+        QList<QImage> row;
+        for (const int size : kThemeIconSizes) {
+            const QImage image = paintProgramIcon(program.icon, size);
+            png(image, QStringLiteral("assets/freedesktop/icons/hicolor/%1x%1/apps/%2.%3.png")
+                           .arg(size)
+                           .arg(QLatin1String(SUITE_DESKTOP_DOMAIN), QLatin1String(program.name)));
+            row << image;
+        }
+        sheet << row;
+    }
+    png(contactSheet(sheet), QStringLiteral("docs/screenshots/assets-desktop-icons.png"));
+
     const QString sounds = QStringLiteral("data/サウンド/");
     struct Sound
     {

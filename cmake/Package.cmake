@@ -1,0 +1,33 @@
+# The Debian package (bash tools/suite.sh package): fennowick_<version>_<arch>.deb
+# installing under /usr. Its dependencies are those dpkg-shlibdeps finds in
+# the programs, plus what the programs load at run time: the audio library
+# (opened by name on the first sound), the Japanese fonts their windows ask
+# for and a General MIDI soundfont for the launcher's tune.
+
+set(SUITE_MAINTAINER "Fennowick team <fennowick@users.noreply.github.com>" CACHE STRING
+    "Maintainer named in the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME fennowick)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Fennowick")
+set(CPACK_PACKAGE_CONTACT "${SUITE_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five small Japanese learning programs for families")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SUITE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-mixer-2.0-0, fonts-ipafont-gothic, fonts-ipafont-mincho, timgm6mb-soundfont | fluid-soundfont-gm")
+# Qt's own texts in Japanese; without them the programs still run.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "five small Japanese learning programs for families
+ Fennowick is a suite of five small desktop programs for families and
+ learners, all in Japanese: the menu Tollimark with music, the colour lab
+ Veskalind, the Bible quiz Quendrilo, the arithmetic drill Brenquist with a
+ make-ten search, and the service-time calculator Hobrenzel.")
+
+include(CPack)
