@@ -9,10 +9,29 @@ set(SUITE_INSTALL_DIR "lib/fennowick")
 # along without a rule of its own.
 install(DIRECTORY "${SUITE_DIR}/" DESTINATION "${SUITE_INSTALL_DIR}" USE_SOURCE_PERMISSIONS)
 
+# A stripped install (cmake --install --strip, and the package) strips the
+# programs here, as the copy above takes them as built.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE files \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SUITE_INSTALL_DIR}/*\")
+    foreach(path IN LISTS files)
+      file(READ \"\${path}\" magic LIMIT 4 HEX)
+      if(magic STREQUAL \"7f454c46\" AND NOT IS_SYMLINK \"\${path}\")
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note \"\${path}\"
+                        RESULT_VARIABLE failed)
+        if(failed)
+          message(FATAL_ERROR \"Cannot strip \${path}\")
+        endif()
+      endif()
+    endforeach()
+  endif()
+")
+
 # The commands are relative links into the suite folder: a program started
 # through one still finds its data next to its real file, because it asks
 # the system for its own path, links resolved. A command whose program the
-# build did not make (a narrowed build) is left out.
+# build did not make (a narrowed build) is left out. Each command of the
+# five programs has the suite's manual page under its name.
 set(SUITE_COMMANDS
   "tollimark=Tollimark"
   "veskalind=Veskalind"
@@ -20,6 +39,8 @@ set(SUITE_COMMANDS
   "brenquist=Brenquist"
   "hobrenzel=Hobrenzel"
   "quendrilo-check=quendrilo-check")
+# The commands the manual page describes.
+set(SUITE_MANUAL_COMMANDS tollimark veskalind quendrilo brenquist hobrenzel)
 install(CODE "
   set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   file(MAKE_DIRECTORY \"\${root}/bin\")
@@ -31,7 +52,16 @@ install(CODE "
       message(STATUS \"Linking: \${root}/bin/\${command}\")
       file(REMOVE \"\${root}/bin/\${command}\")
       file(CREATE_LINK \"../${SUITE_INSTALL_DIR}/\${file}\" \"\${root}/bin/\${command}\" SYMBOLIC)
+      list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${root}/bin/\${command}\")
     endif()
+  endforeach()
+  foreach(command ${SUITE_MANUAL_COMMANDS})
+    foreach(man share/man/man1 share/man/ja/man1)
+      file(MAKE_DIRECTORY \"\${root}/\${man}\")
+      file(REMOVE \"\${root}/\${man}/\${command}.1.gz\")
+      file(CREATE_LINK fennowick.1.gz \"\${root}/\${man}/\${command}.1.gz\" SYMBOLIC)
+      list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${root}/\${man}/\${command}.1.gz\")
+    endforeach()
   endforeach()
 ")
 
@@ -46,15 +76,30 @@ set(SUITE_METAINFO "${CMAKE_BINARY_DIR}/freedesktop/${SUITE_DESKTOP_DOMAIN}.Fenn
 configure_file("${SUITE_FREEDESKTOP}/${SUITE_DESKTOP_DOMAIN}.Fennowick.metainfo.xml.in" "${SUITE_METAINFO}" @ONLY)
 install(FILES "${SUITE_METAINFO}" DESTINATION share/metainfo)
 
-# Copyright and change log where Debian systems keep them.
-set(SUITE_CHANGELOG "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
-file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/packaging")
-add_custom_command(OUTPUT "${SUITE_CHANGELOG}"
-  COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" gzip "${CMAKE_SOURCE_DIR}/packaging/debian/changelog" "${SUITE_CHANGELOG}"
-  DEPENDS "${CMAKE_SOURCE_DIR}/packaging/debian/changelog"
-  COMMENT "Compressing the change log"
-  VERBATIM)
-add_custom_target(suite_changelog ALL DEPENDS "${SUITE_CHANGELOG}")
-install(FILES "${CMAKE_SOURCE_DIR}/packaging/debian/copyright" "${SUITE_CHANGELOG}" DESTINATION share/doc/fennowick)
+# The manual page (one for the five commands, in English and in Japanese),
+# the copyright file and the change log, compressed as Debian keeps them.
+set(SUITE_PACKAGING "${CMAKE_BINARY_DIR}/packaging")
+file(MAKE_DIRECTORY "${SUITE_PACKAGING}/man1" "${SUITE_PACKAGING}/ja/man1")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/man/fennowick.1.in" "${SUITE_PACKAGING}/fennowick.1" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/man/fennowick.ja.1.in" "${SUITE_PACKAGING}/ja/fennowick.1" @ONLY)
+set(_compressed)
+foreach(pair
+    "${CMAKE_SOURCE_DIR}/packaging/debian/changelog|${SUITE_PACKAGING}/changelog.gz"
+    "${SUITE_PACKAGING}/fennowick.1|${SUITE_PACKAGING}/man1/fennowick.1.gz"
+    "${SUITE_PACKAGING}/ja/fennowick.1|${SUITE_PACKAGING}/ja/man1/fennowick.1.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 output)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND sh -c "gzip -9 -n -c \"$1\" > \"$2\"" gzip "${source}" "${output}"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND _compressed "${output}")
+endforeach()
+add_custom_target(suite_packaging_docs ALL DEPENDS ${_compressed})
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/debian/copyright" "${SUITE_PACKAGING}/changelog.gz"
+  DESTINATION share/doc/fennowick)
+install(FILES "${SUITE_PACKAGING}/man1/fennowick.1.gz" DESTINATION share/man/man1)
+install(FILES "${SUITE_PACKAGING}/ja/man1/fennowick.1.gz" DESTINATION share/man/ja/man1)
 
 include(cmake/Package.cmake)
