@@ -17,6 +17,14 @@
 set -uo pipefail
 
 usage="usage: tools/check-install.sh PREFIX | --from-build BUILD"
+work="$(mktemp -d)"
+started=()
+cleanup() {
+  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
 if [[ "${1:-}" == --from-build ]]; then
   prefix="$work/prefix"
   cmake --install "${2:?$usage}" --prefix "$prefix" >"$work/install.log" 2>&1 \
