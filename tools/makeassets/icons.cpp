@@ -567,45 +567,29 @@ QImage paintServiceTimeIcon()
 
 QImage paintProgramIcon(ProgramIcon icon, int size)
 {
+    struct Design
+    {
+        ProgramIcon icon;
+        void (*draw)(QPainter &);
+        void (*drawSmall)(QPainter &, int); // none where the large design scales cleanly
+    };
+    static constexpr Design kDesigns[] = {
+        {ProgramIcon::Suite, drawSuiteIcon, drawSuiteIconSmall},
+        {ProgramIcon::ColourLab, drawColourLabIcon, nullptr}, // round discs do not blur
+        {ProgramIcon::Quiz, drawQuizIcon, drawQuizIconSmall},
+        {ProgramIcon::Drill, drawDrillIcon, drawDrillIconSmall},
+        {ProgramIcon::ServiceTime, drawServiceTimeIcon, drawServiceTimeIconSmall},
+    };
+    const Design &design = *std::find_if(std::begin(kDesigns), std::end(kDesigns),
+                                         [icon](const Design &d) { return d.icon == icon; });
     QImage img = newCanvas(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    if (size <= kLargestSmallIcon) {
-        switch (icon) {
-        case ProgramIcon::Suite:
-            drawSuiteIconSmall(p, size);
-            return img;
-        case ProgramIcon::Quiz:
-            drawQuizIconSmall(p, size);
-            return img;
-        case ProgramIcon::Drill:
-            drawDrillIconSmall(p, size);
-            return img;
-        case ProgramIcon::ServiceTime:
-            drawServiceTimeIconSmall(p, size);
-            return img;
-        case ProgramIcon::ColourLab:
-            // Round discs scale without blurring: the large design serves.
-            break;
-        }
-    }
-    p.scale(size / double(kIcon), size / double(kIcon));
-    switch (icon) {
-    case ProgramIcon::Suite:
-        drawSuiteIcon(p);
-        break;
-    case ProgramIcon::ColourLab:
-        drawColourLabIcon(p);
-        break;
-    case ProgramIcon::Quiz:
-        drawQuizIcon(p);
-        break;
-    case ProgramIcon::Drill:
-        drawDrillIcon(p);
-        break;
-    case ProgramIcon::ServiceTime:
-        drawServiceTimeIcon(p);
-        break;
+    if (size <= kLargestSmallIcon && design.drawSmall) {
+        design.drawSmall(p, size);
+    } else {
+        p.scale(size / double(kIcon), size / double(kIcon));
+        design.draw(p);
     }
     p.end();
     return img;
