@@ -24,10 +24,20 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0, fonts-ipafont-gothic, fonts-ipafont-mincho, timgm6mb-soundfont | fluid-soundfont-gm")
 # Qt's own texts in Japanese; without them the programs still run.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "five small Japanese learning programs for families
- Fennowick is a suite of five small desktop programs for families and
- learners, all in Japanese: the menu Tollimark with music, the colour lab
- Veskalind, the Bible quiz Quendrilo, the arithmetic drill Brenquist with a
- make-ten search, and the service-time calculator Hobrenzel.")
+# The synopsis is the summary above; this is the text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Fennowick is a suite of five small desktop programs for families and
+learners, all in Japanese: the menu Tollimark with music, the colour lab
+Veskalind, the Bible quiz Quendrilo, the arithmetic drill Brenquist with a
+make-ten search, and the service-time calculator Hobrenzel.")
+
+# The DEB generator finds the programs by asking `file` about every file in
+# the C locale, where it writes the quiz's Japanese file name escaped, so
+# that dpkg-shlibdeps cannot open it. It asks a `file` that keeps names as
+# they are instead.
+set(_file_raw "${CMAKE_BINARY_DIR}/packaging/file-raw")
+file(WRITE "${_file_raw}" "#!/bin/sh\nexec file --raw \"$@\"\n")
+file(CHMOD "${_file_raw}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(WRITE "${CMAKE_BINARY_DIR}/packaging/cpack-project.cmake" "set(FILE_EXECUTABLE \"${_file_raw}\")\n")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/packaging/cpack-project.cmake")
 
 include(CPack)

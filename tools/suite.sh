@@ -67,8 +67,9 @@ run)
   ;;
 package)
   build="$root/build-package"
-  # Debian's build flags (optimisation and hardening), as a Debian build
-  # would use them.
+  # Debian's build flags (optimisation and all hardening), as a Debian
+  # build would use them.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   eval "$(dpkg-buildflags --export=sh)"
   export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DSUITE_BENCHMARKS=OFF \
