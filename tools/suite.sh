@@ -70,10 +70,9 @@ package)
   # Debian's build flags (optimisation and all hardening), as a Debian
   # build would use them.
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  eval "$(dpkg-buildflags --export=sh)"
-  export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DSUITE_BENCHMARKS=OFF \
-    -DSUITE_PARTS="$programs" >/dev/null
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" -DSUITE_PARTS="$programs" >/dev/null
   cmake --build "$build" -j"$(nproc)"
   rm -f "$build"/fennowick_*.deb
   (cd "$build" && cpack -G DEB -D CPACK_STRIP_FILES=ON >/dev/null)
