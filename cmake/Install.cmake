@@ -30,8 +30,8 @@ install(CODE "
 # The commands are relative links into the suite folder: a program started
 # through one still finds its data next to its real file, because it asks
 # the system for its own path, links resolved. A command whose program the
-# build did not make (a narrowed build) is left out. Each command of the
-# five programs has the suite's manual page under its name.
+# build did not make (a narrowed build) is left out. Each command has the
+# suite's manual page under its name.
 set(SUITE_COMMANDS
   "tollimark=Tollimark"
   "veskalind=Veskalind"
@@ -39,8 +39,6 @@ set(SUITE_COMMANDS
   "brenquist=Brenquist"
   "hobrenzel=Hobrenzel"
   "quendrilo-check=quendrilo-check")
-# The commands the manual page describes.
-set(SUITE_MANUAL_COMMANDS tollimark veskalind quendrilo brenquist hobrenzel)
 install(CODE "
   set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   file(MAKE_DIRECTORY \"\${root}/bin\")
@@ -53,15 +51,13 @@ install(CODE "
       file(REMOVE \"\${root}/bin/\${command}\")
       file(CREATE_LINK \"../${SUITE_INSTALL_DIR}/\${file}\" \"\${root}/bin/\${command}\" SYMBOLIC)
       list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${root}/bin/\${command}\")
+      foreach(man share/man/man1 share/man/ja/man1)
+        file(MAKE_DIRECTORY \"\${root}/\${man}\")
+        file(REMOVE \"\${root}/\${man}/\${command}.1.gz\")
+        file(CREATE_LINK fennowick.1.gz \"\${root}/\${man}/\${command}.1.gz\" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${root}/\${man}/\${command}.1.gz\")
+      endforeach()
     endif()
-  endforeach()
-  foreach(command ${SUITE_MANUAL_COMMANDS})
-    foreach(man share/man/man1 share/man/ja/man1)
-      file(MAKE_DIRECTORY \"\${root}/\${man}\")
-      file(REMOVE \"\${root}/\${man}/\${command}.1.gz\")
-      file(CREATE_LINK fennowick.1.gz \"\${root}/\${man}/\${command}.1.gz\" SYMBOLIC)
-      list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${root}/\${man}/\${command}.1.gz\")
-    endforeach()
   endforeach()
 ")
 

@@ -5,7 +5,7 @@
 #include "quiz/form7.h"
 #include "quiz/quizcheck.h"
 
-#include "common/ui.h"
+#include "common/program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
     // The checker measures text but shows nothing: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    common::setUpApplication(app, QStringLiteral("quendrilo-check"), QStringLiteral(QUENDRILO_VERSION));
+    // The quiz's widget style, which the question box's measures depend on.
+    common::setUpApplication(app, {QStringLiteral("quendrilo-check"), QString(), QString()});
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -137,6 +137,17 @@ for entry in "${programs[@]}"; do
   wait "$pid" 2>/dev/null
 done
 
+# The question checker, where the build made it: from its command, without
+# a display, it finds nothing to report in the installed questions.
+if [[ -e "$suite/quendrilo-check" ]]; then
+  if [[ "$(readlink -f "$prefix/bin/quendrilo-check")" == "$(readlink -f "$suite/quendrilo-check")" ]] \
+    && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quendrilo-check" "$suite/Quendriloその２" >"$work/check" 2>&1; then
+    pass "quendrilo-check finds nothing in the installed questions"
+  else
+    fail "quendrilo-check: $(head -3 "$work/check")"
+  fi
+fi
+
 if [[ ${#versions[@]} == 5 && "$(printf '%s\n' "${versions[@]}" | sort -u | wc -l)" == 1 ]]; then
   pass "all five programs report version ${versions[0]}"
 else
