@@ -131,8 +131,7 @@ for entry in "${programs[@]}"; do
     *) pass "$command started" ;;
     esac
   fi
-  # The audio library turns SIGTERM into a quit request that a program
-  # without an event for it never reads; nothing here needs a clean end.
+  # Nothing here needs a clean end.
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 done
