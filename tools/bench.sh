@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs the suite's benchmarks (not tests) and prints their figures. Needs a
-# build (tools/suite.sh test or run) and, for the start-up benchmark, Xvfb.
+# Runs the suite's benchmarks (not tests) and prints their figures. Builds
+# the suite first; the start-up benchmark runs under Xvfb.
+#
+#   tools/bench.sh [RUNS]     RUNS alternating start-up runs per program (20)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
+runs="${1:-20}"
 
 need=()
 for p in xvfb xauth libxcb1-dev; do
@@ -12,20 +15,37 @@ done
 if ((${#need[@]})); then
   sudo_cmd=(); [[ "$(id -u)" != 0 ]] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${need[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
-cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
 
-echo "== Launcher start-up (under Xvfb)"
-xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$build/bench/launcher/bench_startup" 20 "$build/suite/Tollimark" "$build/bench/launcher/bench_minimal"
+# The programs run in a private session: their own runtime and settings
+# folders (the quiz counts its starts; the user's settings stay untouched),
+# no desktop session bus, and an audio driver that plays into nothing but
+# does play, so the launcher's music is loaded as it would be at a desktop.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+mkdir "$scratch/config"
+session=(env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER
+  XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
 
-echo "== Sound (SDL's disk audio driver, so no sound card is needed)"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$build/bench/launcher/bench_sound" "$build/suite" 20
+suite="$build/suite"
+echo "== Start-up until the first window is mapped, and peak memory (VmHWM) one second later"
+echo "   against a minimal Qt Widgets window with one line of Japanese text (Xvfb, SDL dummy audio)"
+echo "   load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+xvfb-run -a -s "-screen 0 1280x1024x24" "${session[@]}" \
+  "$build/bench/startup/bench_startup" "$runs" "$build/bench/startup/bench_minimal" \
+  "$suite/Tollimark" "$suite/Veskalind" "$suite/Quendriloその２.exe" "$suite/Brenquist" "$suite/Hobrenzel"
+echo "   load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo "== Sound (SDL's dummy audio driver, so no sound card is needed)"
+"${session[@]}" "$build/bench/launcher/bench_sound" "$suite" 20
 
 echo "== Quiz: loading one question from a 32,767-line question file"
-QT_QPA_PLATFORM=offscreen "$build/bench/quiz/bench_loadquestion"
+"${session[@]}" QT_QPA_PLATFORM=offscreen "$build/bench/quiz/bench_loadquestion"
 
 echo "== Drill: the make-10 search over all 10,000 inputs"
 "$build/bench/drill/drill_make10_bench" 20

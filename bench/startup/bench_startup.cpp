@@ -1,0 +1,197 @@
+// Measures programs from outside, the same way for each: the time from
+// process start until the first top-level window is mapped on the X server,
+// and the peak memory (VmHWM) once that window has been up for a second, so
+// whatever a program starts right after showing its window (the launcher's
+// music) is counted. The programs run unchanged: no option or environment
+// variable is added. The first program is the yardstick; the others are
+// reported as ratios of its medians. Runs alternate between the programs,
+// and each round starts with the next one, so all of them see the same
+// machine load.
+//
+//   bench_startup RUNS YARDSTICK PROGRAM...
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kSettle = std::chrono::seconds(1); // window up this long before VmHWM is read
+constexpr auto kEndGrace = std::chrono::seconds(3); // then SIGKILL
+
+struct Sample
+{
+    double ms = 0;
+    double mib = 0;
+};
+
+// VmHWM of a running process in MiB, or -1.
+double peakMemory(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0; // kB
+    }
+    return -1;
+}
+
+void end(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    const auto deadline = Clock::now() + kEndGrace;
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+Sample runOnce(xcb_connection_t *xc, xcb_window_t root, const std::string &program)
+{
+    // Drain anything left from the previous run.
+    while (xcb_generic_event_t *e = xcb_poll_for_event(xc))
+        std::free(e);
+
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string dir = program.substr(0, program.find_last_of('/') + 1);
+        if (!dir.empty() && chdir(dir.c_str()) != 0)
+            _exit(126);
+        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    Sample sample;
+    bool mapped = false;
+    pollfd fd{xcb_get_file_descriptor(xc), POLLIN, 0};
+    while (!mapped) {
+        if (xcb_generic_event_t *e = xcb_poll_for_event(xc)) {
+            const uint8_t type = e->response_type & 0x7f;
+            if (type == XCB_MAP_NOTIFY) {
+                auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
+                if (map->event == root && !map->override_redirect) {
+                    sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    mapped = true;
+                }
+            }
+            std::free(e);
+            continue;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "%s ended without showing a window\n", program.c_str());
+            std::exit(1);
+        }
+        poll(&fd, 1, 100);
+    }
+    std::this_thread::sleep_for(kSettle);
+    sample.mib = peakMemory(pid);
+    end(pid);
+    if (sample.mib < 0) {
+        std::fprintf(stderr, "%s ended within a second of showing its window\n", program.c_str());
+        std::exit(1);
+    }
+    return sample;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A program's file name, padded to `width` columns; Japanese characters
+// take two.
+std::string nameColumn(const std::string &path, size_t width)
+{
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    size_t columns = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if ((c & 0xC0) != 0x80) // not a continuation byte
+            columns += c >= 0xE0 ? 2 : 1;
+    }
+    if (columns < width)
+        name.append(width - columns, ' ');
+    return name;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS YARDSTICK PROGRAM...\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    xcb_connection_t *xc = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(xc)) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(xc)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(xc, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(xc);
+
+    const int programs = argc - 2;
+    std::vector<std::string> paths;
+    for (int p = 0; p < programs; ++p) {
+        char *full = realpath(argv[2 + p], nullptr);
+        if (!full) {
+            std::fprintf(stderr, "no such program: %s\n", argv[2 + p]);
+            return 1;
+        }
+        paths.emplace_back(full);
+        std::free(full);
+    }
+    for (const std::string &path : paths) // fill the file cache first
+        runOnce(xc, root, path);
+    std::vector<std::vector<double>> times(programs), memory(programs);
+    for (int r = 0; r < runs; ++r) {
+        for (int i = 0; i < programs; ++i) {
+            const int p = (r + i) % programs;
+            const Sample s = runOnce(xc, root, paths[p]);
+            times[p].push_back(s.ms);
+            memory[p].push_back(s.mib);
+        }
+    }
+    xcb_disconnect(xc);
+
+    const double baseMs = median(times[0]);
+    const double baseMiB = median(memory[0]);
+    std::printf("%d alternating runs each; medians (start-up min-max in brackets)\n", runs);
+    std::printf("| %-22s | %-25s | %-8s | %-11s | %-8s |\n", "program", "start-up ms", "ratio", "peak MiB",
+                "ratio");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(27, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(13, '-').c_str(), std::string(10, '-').c_str());
+    for (int p = 0; p < programs; ++p) {
+        const auto &t = times[p];
+        char range[64];
+        std::snprintf(range, sizeof range, "%.0f (%.0f-%.0f)", median(t), *std::min_element(t.begin(), t.end()),
+                      *std::max_element(t.begin(), t.end()));
+        std::printf("| %s | %-25s | %8.2f | %11.1f | %8.2f |\n", nameColumn(paths[p], 22).c_str(), range,
+                    median(t) / baseMs, median(memory[p]), median(memory[p]) / baseMiB);
+    }
+    return 0;
+}
