@@ -2,8 +2,10 @@
 // process start until the first top-level window is mapped on the X server,
 // and the peak memory (VmHWM) once that window has been up for a second, so
 // whatever a program starts right after showing its window (the launcher's
-// music) is counted. The programs run unchanged: no option or environment
-// variable is added. The first program is the yardstick; the others are
+// music) is counted; also the CPU time the program has used by the time its
+// window is mapped, which a busy machine disturbs less than the clock. The
+// programs run unchanged: no option or environment variable is added. The
+// first program is the yardstick; the others are
 // reported as ratios of its medians. Runs alternate between the programs,
 // and each round starts with the next one, so all of them see the same
 // machine load.
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -35,9 +38,25 @@ constexpr auto kEndGrace = std::chrono::seconds(3); // then SIGKILL
 
 struct Sample
 {
-    double ms = 0;
+    double ms = 0;    // wall-clock time until the window was mapped
+    double cpuMs = 0; // CPU time of all its threads by then
     double mib = 0;
 };
+
+// The CPU time a running process has used, over all its threads, in ms. On
+// a busy machine it shows the work a start-up does apart from the waiting.
+double cpuTime(pid_t pid)
+{
+    double ns = 0;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            ns += onCpu;
+    }
+    return ns / 1e6;
+}
 
 // VmHWM of a running process in MiB, or -1.
 double peakMemory(pid_t pid)
@@ -90,6 +109,7 @@ Sample runOnce(xcb_connection_t *xc, xcb_window_t root, const std::string &progr
                 auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
                 if (map->event == root && !map->override_redirect) {
                     sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    sample.cpuMs = cpuTime(pid);
                     mapped = true;
                 }
             }
@@ -167,31 +187,35 @@ int main(int argc, char *argv[])
     }
     for (const std::string &path : paths) // fill the file cache first
         runOnce(xc, root, path);
-    std::vector<std::vector<double>> times(programs), memory(programs);
+    std::vector<std::vector<double>> times(programs), cpu(programs), memory(programs);
     for (int r = 0; r < runs; ++r) {
         for (int i = 0; i < programs; ++i) {
             const int p = (r + i) % programs;
             const Sample s = runOnce(xc, root, paths[p]);
             times[p].push_back(s.ms);
+            cpu[p].push_back(s.cpuMs);
             memory[p].push_back(s.mib);
         }
     }
     xcb_disconnect(xc);
 
     const double baseMs = median(times[0]);
+    const double baseCpu = median(cpu[0]);
     const double baseMiB = median(memory[0]);
     std::printf("%d alternating runs each; medians (start-up min-max in brackets)\n", runs);
-    std::printf("| %-22s | %-25s | %-8s | %-11s | %-8s |\n", "program", "start-up ms", "ratio", "peak MiB",
-                "ratio");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(27, '-').c_str(),
-                std::string(10, '-').c_str(), std::string(13, '-').c_str(), std::string(10, '-').c_str());
+    std::printf("| %-22s | %-19s | %-5s | %-6s | %-5s | %-8s | %-5s |\n", "program", "start-up ms", "ratio",
+                "CPU ms", "ratio", "peak MiB", "ratio");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(21, '-').c_str(),
+                std::string(7, '-').c_str(), std::string(8, '-').c_str(), std::string(7, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(7, '-').c_str());
     for (int p = 0; p < programs; ++p) {
         const auto &t = times[p];
         char range[64];
         std::snprintf(range, sizeof range, "%.0f (%.0f-%.0f)", median(t), *std::min_element(t.begin(), t.end()),
                       *std::max_element(t.begin(), t.end()));
-        std::printf("| %s | %-25s | %8.2f | %11.1f | %8.2f |\n", nameColumn(paths[p], 22).c_str(), range,
-                    median(t) / baseMs, median(memory[p]), median(memory[p]) / baseMiB);
+        std::printf("| %s | %-19s | %5.2f | %6.0f | %5.2f | %8.1f | %5.2f |\n", nameColumn(paths[p], 22).c_str(),
+                    range, median(t) / baseMs, median(cpu[p]), median(cpu[p]) / baseCpu, median(memory[p]),
+                    median(memory[p]) / baseMiB);
     }
     return 0;
 }
