@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "miditune.h"
 #include "sdlmixer.h"
 
 namespace common {
@@ -66,10 +67,12 @@ QString soundFontPath()
     return QString();
 }
 
-// One open device: a decoded sound, or a MIDI tune still being prepared.
+// One open device: a decoded sound, or a MIDI tune (perhaps still being
+// prepared).
 struct Device
 {
     Mix_Music *music = nullptr;
+    std::unique_ptr<MidiTune> tune;
     bool loading = false;       // a worker is still preparing the tune
     bool playRequested = false; // "play" came while it was loading
     bool closed = false;        // "close" came while it was loading
@@ -77,11 +80,11 @@ struct Device
 
 // The process's open devices by alias, and the audio output they share.
 //
-// Preparing a MIDI tune means loading a whole instrument bank, which takes
-// far longer than a click may hold up the window. So a MIDI file is checked
-// on the spot (readable, well formed, instruments installed) and prepared on
-// a worker thread; "play" starts it as soon as it is ready. Other sounds
-// are decoded at once.
+// Preparing a MIDI tune means reading the instrument bank, which takes
+// longer than a click may hold up the window. So a MIDI file is checked on
+// the spot (readable, well formed, instruments installed) and prepared on a
+// worker thread; "play" starts it as soon as it is ready. Other sounds are
+// decoded at once. Both play in the audio library's one music stream.
 class Devices final
 {
 public:
@@ -114,11 +117,13 @@ public:
 
         if (head == "MThd") {
             file.seek(0);
-            if (!isWellFormedMidi(file.readAll())) {
+            const QByteArray midi = file.readAll();
+            if (!isWellFormedMidi(midi)) {
                 text = QStringLiteral("この MIDI ファイルは壊れているため再生できません: %1").arg(path);
                 return MciCannotDecode;
             }
-            if (soundFontPath().isEmpty()) {
+            const QString font = soundFontPath();
+            if (font.isEmpty()) {
                 text = QStringLiteral("MIDI の音色（サウンドフォント）がインストールされていないため再生できません。");
                 return MciCannotDecode;
             }
@@ -126,7 +131,7 @@ public:
             device->loading = true;
             m_open.insert(alias, device);
             ++m_loadsInFlight;
-            std::thread([this, device, name = QFile::encodeName(path)] { finishLoading(device, name); }).detach();
+            std::thread([this, device, midi, font] { finishLoading(device, midi, font); }).detach();
             return MciOk;
         }
 
@@ -180,7 +185,9 @@ public:
             return false;
         if (device->loading)
             return device->playRequested;
-        return device->music && device->music == m_playing && m_outputOpen && m_sdl->Mix_PlayingMusic();
+        if (device.get() != m_playing || !m_outputOpen)
+            return false;
+        return device->tune ? device->tune->isPlaying() : m_sdl->Mix_PlayingMusic() != 0;
     }
 
     void shutDown()
@@ -205,18 +212,15 @@ public:
 private:
     Devices() { qAddPostRoutine([] { Devices::instance().shutDown(); }); }
 
-    void finishLoading(const std::shared_ptr<Device> &device, const QByteArray &path)
+    void finishLoading(const std::shared_ptr<Device> &device, const QByteArray &midi, const QString &font)
     {
-        Mix_Music *music = m_sdl->Mix_LoadMUS(path.constData());
+        std::unique_ptr<MidiTune> tune = MidiTune::prepare(midi, font);
         std::lock_guard lock(m_mutex);
         device->loading = false;
-        if (device->closed) {
-            if (music)
-                m_sdl->Mix_FreeMusic(music);
-        } else {
-            device->music = music;
+        if (!device->closed) {
+            device->tune = std::move(tune);
             QString ignored;
-            if (music && device->playRequested)
+            if (device->tune && device->playRequested)
                 start(*device, ignored);
         }
         --m_loadsInFlight;
@@ -225,27 +229,50 @@ private:
 
     qint32 start(Device &device, QString &text)
     {
-        if (!device.music) {
+        if (!device.music && !device.tune) {
             text = QStringLiteral("この MIDI ファイルは再生できません。");
             return MciPlayFailed;
         }
-        m_sdl->ClearError();
-        if (m_sdl->Mix_PlayMusic(device.music, 0) != 0) {
-            text = QStringLiteral("サウンドを再生できません。%1").arg(sdlReason(m_sdl));
-            return MciPlayFailed;
+        // One music stream: whatever played there stops.
+        if (m_playing && m_playing->tune)
+            m_playing->tune->stop();
+        m_playing = nullptr;
+        if (device.tune) {
+            m_sdl->Mix_HaltMusic();
+            device.tune->play();
+        } else {
+            m_sdl->ClearError();
+            if (m_sdl->Mix_PlayMusic(device.music, 0) != 0) {
+                text = QStringLiteral("サウンドを再生できません。%1").arg(sdlReason(m_sdl));
+                return MciPlayFailed;
+            }
         }
-        m_playing = device.music;
+        m_playing = &device;
         return MciOk;
     }
 
     void release(Device &device)
     {
-        if (!device.music)
-            return;
-        if (device.music == m_playing) {
-            m_sdl->Mix_HaltMusic();
+        if (&device == m_playing) {
+            if (device.tune)
+                device.tune->stop();
+            else
+                m_sdl->Mix_HaltMusic();
             m_playing = nullptr;
         }
+        if (device.tune) {
+            // Unloading the instruments takes a moment too: done on a worker.
+            ++m_loadsInFlight;
+            std::thread([this, tune = std::move(device.tune)]() mutable {
+                tune.reset();
+                std::lock_guard lock(m_mutex);
+                --m_loadsInFlight;
+                m_loadsDone.notify_all();
+            }).detach();
+            return;
+        }
+        if (!device.music)
+            return;
         if (m_sdl->Mix_GetMusicType(device.music) == MUS_MID) {
             // Unloading an instrument bank is slow too: done on a worker.
             ++m_loadsInFlight;
@@ -296,7 +323,7 @@ private:
     std::condition_variable m_loadsDone;
     int m_loadsInFlight = 0; // workers loading or unloading MIDI tunes
     QHash<QString, std::shared_ptr<Device>> m_open;
-    Mix_Music *m_playing = nullptr;
+    const Device *m_playing = nullptr; // the device the music stream plays
     bool m_outputOpen = false;
     const sdl::Api *m_sdl = nullptr; // bound when the output is first opened
 };
