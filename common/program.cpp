@@ -1,11 +1,11 @@
 #include "program.h"
 
+#include "pictures.h"
 #include "termination.h"
 #include "ui.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QSessionManager>
 #include <QStyleFactory>
@@ -95,7 +95,7 @@ void setUpApplication(QApplication &app, const ProgramInfo &info)
     // icon.
     QGuiApplication::setDesktopFileName(desktopId(info));
     if (!info.windowIcon.isEmpty())
-        QApplication::setWindowIcon(QIcon(info.windowIcon));
+        QApplication::setWindowIcon(suiteIcon(info.windowIcon));
 
     // Qt's own texts (a text box's context menu, standard dialogs) in
     // Japanese like the rest, whatever the desktop's language.

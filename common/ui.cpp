@@ -1,5 +1,7 @@
 #include "ui.h"
 
+#include "pictures.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -124,7 +126,7 @@ int buttonsCode(Qt::MouseButtons buttons)
 
 QCursor pointingHandCursor()
 {
-    static const QPixmap hand(QStringLiteral(":/common/hand.png"));
+    static const QPixmap hand = suitePicture(QStringLiteral(":/common/hand.png"));
     if (hand.isNull())
         return QCursor(Qt::PointingHandCursor);
     return QCursor(hand, 5, 0);

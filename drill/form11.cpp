@@ -3,6 +3,7 @@
 #include "form10.h"
 #include "form12.h"
 
+#include "common/pictures.h"
 #include "common/settingsstore.h"
 #include "common/ui.h"
 
@@ -84,7 +85,7 @@ Form11::Form11(QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Brenquist"));
-    setWindowIcon(QIcon(QStringLiteral(":/drill/icon.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/drill/icon.png")));
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4680, 3192);
     setFixedSize(size());

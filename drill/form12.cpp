@@ -3,6 +3,7 @@
 #include "make10.h"
 
 #include "common/appfolder.h"
+#include "common/pictures.h"
 #include "common/sound.h"
 #include "common/ui.h"
 
@@ -52,7 +53,7 @@ Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("１＋２＋３＋４＝１０"));
-    setWindowIcon(QIcon(QStringLiteral(":/drill/make10.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/drill/make10.png")));
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4680, 3192);
     setMouseTracking(true);

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "common/pictures.h"
 #include "common/ui.h"
 
 #include <QEvent>
@@ -11,7 +12,7 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/launcher/suite.png")));
     common::setBackColor(this, Qt::white);
     common::resizeTwips(this, 5772, 4212);
 

@@ -1,5 +1,6 @@
 #include "form14.h"
 
+#include "common/pictures.h"
 #include "common/ui.h"
 
 #include <QPixmap>
@@ -12,12 +13,12 @@ Form14::Form14(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // Kept out of the task bar, yet the launcher runs on while it is open.
     setAttribute(Qt::WA_QuitOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/launcher/suite.png")));
     setCursor(Qt::IBeamCursor);
     common::resizeTwips(this, 7476, 5616);
 
     Image1 = new common::Label(QString(), this);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/launcher/about.jpg")));
+    Image1->setPixmap(common::suitePicture(QStringLiteral(":/launcher/about.jpg")));
     Image1->setScaledContents(true);
     Image1->setCursor(Qt::IBeamCursor);
     Image1->setAccessibleName(QStringLiteral("山の写真と聖書の言葉"));

@@ -3,6 +3,7 @@
 #include "form14.h"
 #include "launcher.h"
 
+#include "common/pictures.h"
 #include "common/ui.h"
 
 #include <QFrame>
@@ -30,7 +31,7 @@ Form2::Form2(QWidget *parent)
     // Kept out of the task bar, yet the launcher runs on while it is open.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Fennowickについて"));
-    setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/launcher/suite.png")));
     common::setBackColor(this, common::rgb(0xC0C0FF));
     common::resizeTwips(this, 5892, 3036);
 
@@ -40,7 +41,7 @@ Form2::Form2(QWidget *parent)
     common::placeTwips(Frame1, 480, 480, 4335, 1095);
 
     Image1 = new common::Label(QString(), Frame1);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/launcher/suite.png")));
+    Image1->setPixmap(common::suitePicture(QStringLiteral(":/launcher/suite.png")));
     Image1->setScaledContents(true);
     Image1->setAccessibleName(QStringLiteral("Fennowick の絵"));
     common::placeTwips(Image1, 240, 90, 900, 900);

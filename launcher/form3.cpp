@@ -5,6 +5,7 @@
 #include "module1.h"
 
 #include "common/appfolder.h"
+#include "common/pictures.h"
 #include "common/sound.h"
 #include "common/textfile.h"
 #include "common/ui.h"
@@ -68,7 +69,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     , m_appFolder(appFolder.isNull() ? common::appFolder() : appFolder)
 {
     setWindowTitle(QStringLiteral("Fennowick"));
-    setWindowIcon(QIcon(QStringLiteral(":/launcher/suite.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/launcher/suite.png")));
     common::setBackColor(this, common::rgb(0x00FF00));
     common::resizeTwips(this, 3972, 3240);
 

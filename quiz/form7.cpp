@@ -6,6 +6,7 @@
 #include "shape.h"
 
 #include "common/appfolder.h"
+#include "common/pictures.h"
 #include "common/program.h"
 #include "common/settingsstore.h"
 #include "common/sound.h"
@@ -74,7 +75,7 @@ QString Form7::title()
 void Form7::buildControls()
 {
     setWindowTitle(title());
-    setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/quiz/icon.png")));
     common::setBackColor(this, common::rgb(kWindowBack));
     setFixedSize(common::px(4680), common::px(3204));
     setMouseTracking(true);

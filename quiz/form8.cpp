@@ -3,6 +3,7 @@
 #include "form7.h"
 #include "quizlogic.h"
 
+#include "common/pictures.h"
 #include "common/textfile.h"
 #include "common/ui.h"
 
@@ -18,7 +19,7 @@ Form8::Form8(const QString &appFolder, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quendriloについて"));
-    setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/quiz/icon.png")));
     common::setBackColor(this, Qt::white);
     setFixedSize(common::px(5760), common::px(4200));
 

@@ -2,6 +2,7 @@
 
 #include "quizlogic.h"
 
+#include "common/pictures.h"
 #include "common/settingsstore.h"
 #include "common/ui.h"
 
@@ -22,7 +23,7 @@ Form9::Form9(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quendriloについて"));
-    setWindowIcon(QIcon(QStringLiteral(":/quiz/icon.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/quiz/icon.png")));
     common::setBackColor(this, common::rgb(kBack));
     setFixedSize(common::px(4680), common::px(2580));
 
@@ -40,7 +41,7 @@ Form9::Form9(QWidget *parent)
     Image1 = new common::Label(QString(), Frame1);
     common::placeTwips(Image1, 120, 240, 1080, 1080);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/quiz/icon.png")));
+    Image1->setPixmap(common::suitePicture(QStringLiteral(":/quiz/icon.png")));
     Image1->setAccessibleName(QStringLiteral("Quendrilo のアイコン"));
 
     Label1 = makeLabel(QStringLiteral("Quendrilo"), 1380, 160, 2940, 480,

@@ -1,5 +1,6 @@
 #include "pictureform.h"
 
+#include "common/pictures.h"
 #include "common/ui.h"
 
 #include <QPixmap>
@@ -18,7 +19,7 @@ PictureWindow::PictureWindow(int width, int height, const QRect &imageTwips, con
     Image1 = new common::Label(QString(), this);
     common::placeTwips(Image1, imageTwips.x(), imageTwips.y(), imageTwips.width(), imageTwips.height());
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(picture));
+    Image1->setPixmap(common::suitePicture(picture));
     Image1->setCursor(Qt::IBeamCursor);
     Image1->setAccessibleName(QStringLiteral("山の写真と聖書の言葉"));
     connect(Image1, &common::Label::mouseUp, this, &PictureWindow::Image1_MouseUp);

@@ -1,6 +1,7 @@
 #include "form13.h"
 
 #include "common/numbers.h"
+#include "common/pictures.h"
 #include "servicetotal.h"
 
 #include <QIcon>
@@ -58,7 +59,7 @@ Form13::Form13(QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/servicetime/icon.png")));
+    setWindowIcon(common::suiteIcon(QStringLiteral(":/servicetime/icon.png")));
     common::setBackColor(this, common::rgb(kWindowColour));
     common::resizeTwips(this, 3624, 2184);
     move(common::px(4296), common::px(5088));

@@ -34,7 +34,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kSettle = std::chrono::seconds(1); // window up this long before VmHWM is read
-constexpr auto kEndGrace = std::chrono::seconds(3); // then SIGKILL
 
 struct Sample
 {
@@ -70,18 +69,12 @@ double peakMemory(pid_t pid)
     return -1;
 }
 
+// The program has been measured: it goes at once (the audio library of a
+// program that plays sound may hold a polite end back).
 void end(pid_t pid)
 {
-    kill(pid, SIGTERM);
-    const auto deadline = Clock::now() + kEndGrace;
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
 }
 
 Sample runOnce(xcb_connection_t *xc, xcb_window_t root, const std::string &program)
