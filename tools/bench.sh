@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the suite's benchmarks (not tests) and prints their figures. Builds
-# the suite first; the start-up benchmark runs under Xvfb.
+# the suite first (on a fresh machine, tools/suite.sh installs what the build
+# needs); the start-up benchmark runs under Xvfb.
 #
 #   tools/bench.sh [RUNS]     RUNS alternating start-up runs per program (20)
 set -euo pipefail

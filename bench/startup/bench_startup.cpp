@@ -2,8 +2,9 @@
 // process start until the first top-level window is mapped on the X server,
 // and the peak memory (VmHWM) once that window has been up for a second, so
 // whatever a program starts right after showing its window (the launcher's
-// music) is counted; also the CPU time the program has used by the time its
-// window is mapped, which a busy machine disturbs less than the clock. The
+// music) is counted; also the CPU time the program's running threads have
+// used by the time its window is mapped, which a busy machine disturbs less
+// than the clock. The
 // programs run unchanged: no option or environment variable is added. The
 // first program is the yardstick; the others are
 // reported as ratios of its medians. Runs alternate between the programs,
