@@ -4,9 +4,8 @@
 // whatever a program starts right after showing its window (the launcher's
 // music) is counted; also the CPU time the program's running threads have
 // used by the time its window is mapped, which a busy machine disturbs less
-// than the clock. The
-// programs run unchanged: no option or environment variable is added. The
-// first program is the yardstick; the others are
+// than the clock. The programs run unchanged: no option or environment
+// variable is added. The first program is the yardstick; the others are
 // reported as ratios of its medians. Runs alternate between the programs,
 // and each round starts with the next one, so all of them see the same
 // machine load.
