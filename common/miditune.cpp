@@ -131,7 +131,7 @@ struct MidiTune::Engine
     bool floatSamples = false;         // a 32-bit output, rendered as floats
     int frameBytes = 0;                // one frame of the output
     std::vector<unsigned char> block;  // one rendered block, in the synthesizer's format
-    QByteArray subsetName; // the soundfont subset the synthesizer reads, if any
+    QList<QByteArray> subsetNames; // the soundfont subsets the synthesizer reads
     std::atomic_bool playing = false;
     bool hooked = false;
 
@@ -145,30 +145,40 @@ struct MidiTune::Engine
             fluid->delete_fluid_settings(settings);
         if (stream)
             sdl->FreeAudioStream(stream);
-        if (!subsetName.isEmpty())
-            removeSubset(subsetName);
+        for (const QByteArray &name : std::as_const(subsetNames))
+            removeSubset(name);
     }
 
-    // The soundfont with only the presets the tune can select: those of the
-    // programs it changes to, and of program 0, which every channel starts
-    // with. Loading the whole file instead when no subset can be made.
-    bool loadSoundFont(const QString &soundFont, const QList<MidiProgramChange> &changes)
+    // Each soundfont of the list (paths separated by ":" or ";", as the
+    // audio library takes them), the later over the earlier, each with only
+    // the presets the tune can select: those of the programs it changes to,
+    // and of program 0, which every channel starts with. A whole file where
+    // no subset can be made of it. True when any could be loaded.
+    bool loadSoundFonts(const QString &soundFonts, const QList<MidiProgramChange> &changes)
     {
         QSet<int> programs{0};
         for (const MidiProgramChange &change : changes)
             programs.insert(change.program);
-        QByteArray name = QFile::encodeName(soundFont);
-        if (std::optional<SoundFontSubset> subset = soundFontSubset(soundFont, programs)) {
-            fluid_sfloader_t *loader = fluid->new_fluid_defsfloader(settings);
-            if (loader) {
-                fluid->fluid_sfloader_set_callbacks(loader, openSubset, readSubset, seekSubset, tellSubset,
-                                                    closeSubset);
-                fluid->fluid_synth_add_sfloader(synth, loader);
-                subsetName = addSubset(std::make_shared<const SoundFontSubset>(std::move(*subset)));
-                name = subsetName;
+        bool loaded = false;
+        const QStringList paths =
+            QString(soundFonts).replace(QLatin1Char(':'), QLatin1Char(';')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString &soundFont : paths) {
+            QByteArray name = QFile::encodeName(soundFont);
+            if (std::optional<SoundFontSubset> subset = soundFontSubset(soundFont, programs)) {
+                if (subsetNames.isEmpty()) {
+                    fluid_sfloader_t *loader = fluid->new_fluid_defsfloader(settings);
+                    if (!loader)
+                        return false;
+                    fluid->fluid_sfloader_set_callbacks(loader, openSubset, readSubset, seekSubset, tellSubset,
+                                                        closeSubset);
+                    fluid->fluid_synth_add_sfloader(synth, loader);
+                }
+                name = addSubset(std::make_shared<const SoundFontSubset>(std::move(*subset)));
+                subsetNames.append(name);
             }
+            loaded = fluid->fluid_synth_sfload(synth, name.constData(), 1) != FLUID_FAILED || loaded;
         }
-        return fluid->fluid_synth_sfload(synth, name.constData(), 1) != FLUID_FAILED;
+        return loaded;
     }
 
     // Keeps the samples of every instrument the tune selects in memory, by
@@ -227,7 +237,7 @@ struct MidiTune::Engine
     }
 };
 
-std::unique_ptr<MidiTune> MidiTune::prepare(const QByteArray &midi, const QString &soundFont)
+std::unique_ptr<MidiTune> MidiTune::prepare(const QByteArray &midi, const QString &soundFonts)
 {
     auto engine = std::make_unique<Engine>();
     engine->sdl = sdl::api();
@@ -254,7 +264,7 @@ std::unique_ptr<MidiTune> MidiTune::prepare(const QByteArray &midi, const QStrin
     // A soundfont that cannot be read leaves the tune silent, as it did
     // with the audio library's player.
     const QList<MidiProgramChange> changes = midiProgramChanges(midi);
-    if (engine->loadSoundFont(soundFont, changes))
+    if (engine->loadSoundFonts(soundFonts, changes))
         engine->loadInstruments(changes);
 
     engine->player = fluid.new_fluid_player(engine->synth);

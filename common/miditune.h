@@ -24,10 +24,10 @@ class MidiTune final
 {
 public:
     // Prepares a well-formed Standard MIDI File for the open audio output,
-    // with the soundfont at `soundFont`. Reading the soundfont takes a while:
-    // meant for a worker thread. nullptr when the synthesizer library cannot
-    // be used.
-    static std::unique_ptr<MidiTune> prepare(const QByteArray &midi, const QString &soundFont);
+    // with the soundfonts at `soundFonts` (one path, or several separated by
+    // ":" or ";"). Reading a soundfont takes a while: meant for a worker
+    // thread. nullptr when the synthesizer library cannot be used.
+    static std::unique_ptr<MidiTune> prepare(const QByteArray &midi, const QString &soundFonts);
     ~MidiTune();
 
     MidiTune(const MidiTune &) = delete;
