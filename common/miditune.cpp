@@ -268,7 +268,8 @@ std::unique_ptr<MidiTune> MidiTune::prepare(const QByteArray &midi, const QStrin
         engine->loadInstruments(changes);
 
     engine->player = fluid.new_fluid_player(engine->synth);
-    if (!engine->player || fluid.fluid_player_add_mem(engine->player, midi.constData(), size_t(midi.size())) != FLUID_OK)
+    if (!engine->player
+        || fluid.fluid_player_add_mem(engine->player, midi.constData(), size_t(midi.size())) != FLUID_OK)
         return nullptr;
     engine->stream = engine->sdl->NewAudioStream(engine->floatSamples ? AUDIO_F32SYS : AUDIO_S16SYS, 2,
                                                  int(synthRate), format, Uint8(channels), rate);
@@ -320,7 +321,8 @@ QList<MidiProgramChange> midiProgramChanges(const QByteArray &midi)
     QList<MidiProgramChange> changes;
     const auto byte = [&midi](qsizetype at) { return int(quint8(midi[at])); };
     const auto be32 = [&](qsizetype at) {
-        return quint32(byte(at)) << 24 | quint32(byte(at + 1)) << 16 | quint32(byte(at + 2)) << 8 | quint32(byte(at + 3));
+        return quint32(byte(at)) << 24 | quint32(byte(at + 1)) << 16 | quint32(byte(at + 2)) << 8
+            | quint32(byte(at + 3));
     };
     if (midi.size() < 14 || !midi.startsWith("MThd"))
         return changes;

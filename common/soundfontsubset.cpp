@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <functional>
 
 namespace common {
 
@@ -48,32 +49,66 @@ struct Records
     QByteArray record(int i) const { return bytes.mid(qsizetype(i) * size, size); }
 };
 
-// The zones of a preset or instrument, as bag indices [first, end), and the
-// generators and modulators of one bag, checked against their lists.
+// One level of the preset data: presets with their zones (bags), each
+// zone's generators and modulators; or the same of instruments.
+struct Level
+{
+    Records headers;
+    int bagOffset; // where a header gives the index of its first bag
+    Records bags;
+    Records modulators;
+    Records generators;
+};
+
 struct Range
 {
     int first;
     int end;
 };
 
-std::optional<Range> bagsOf(const Records &headers, int i, int bagOffset, const Records &bags)
+// The level's `kept` headers with their zones, renumbered, and the level's
+// closing records; `generator` sees each generator copied and may rewrite
+// it, or refuse it. nullopt where an index runs out of its list.
+std::optional<std::array<QByteArray, 4>> keptZones(const Level &level, const QList<int> &kept,
+                                                    const std::function<bool(QByteArray &)> &generator)
 {
-    const int first = le16(headers.at(i) + bagOffset);
-    const int end = le16(headers.at(i + 1) + bagOffset);
-    if (first > end || end >= bags.count())
-        return std::nullopt;
-    return Range{first, end};
-}
-
-std::optional<std::pair<Range, Range>> itemsOf(const Records &bags, int bag, const Records &generators,
-                                               const Records &modulators)
-{
-    const Range generatorRange{le16(bags.at(bag)), le16(bags.at(bag + 1))};
-    const Range modulatorRange{le16(bags.at(bag) + 2), le16(bags.at(bag + 1) + 2)};
-    if (generatorRange.first > generatorRange.end || generatorRange.end >= generators.count()
-        || modulatorRange.first > modulatorRange.end || modulatorRange.end >= modulators.count())
-        return std::nullopt;
-    return std::pair{generatorRange, modulatorRange};
+    QByteArray headers, bags, modulators, generators;
+    const auto startBag = [&] {
+        appendLe16(bags, quint16(generators.size() / 4));
+        appendLe16(bags, quint16(modulators.size() / 10));
+    };
+    const auto header = [&](int i) {
+        QByteArray record = level.headers.record(i);
+        qToLittleEndian(quint16(bags.size() / 4), record.data() + level.bagOffset);
+        headers += record;
+    };
+    for (int i : kept) {
+        const Range zones{le16(level.headers.at(i) + level.bagOffset),
+                          le16(level.headers.at(i + 1) + level.bagOffset)};
+        if (zones.first > zones.end || zones.end >= level.bags.count())
+            return std::nullopt;
+        header(i);
+        for (int bag = zones.first; bag < zones.end; ++bag) {
+            const Range gens{le16(level.bags.at(bag)), le16(level.bags.at(bag + 1))};
+            const Range mods{le16(level.bags.at(bag) + 2), le16(level.bags.at(bag + 1) + 2)};
+            if (gens.first > gens.end || gens.end >= level.generators.count() || mods.first > mods.end
+                || mods.end >= level.modulators.count())
+                return std::nullopt;
+            startBag();
+            modulators += level.modulators.bytes.mid(qsizetype(mods.first) * 10, qsizetype(mods.end - mods.first) * 10);
+            for (int g = gens.first; g < gens.end; ++g) {
+                QByteArray record = level.generators.record(g);
+                if (!generator(record))
+                    return std::nullopt;
+                generators += record;
+            }
+        }
+    }
+    header(level.headers.count() - 1);
+    startBag();
+    modulators += level.modulators.record(level.modulators.count() - 1);
+    generators += level.generators.record(level.generators.count() - 1);
+    return std::array{headers, bags, modulators, generators};
 }
 
 QByteArray chunk(const char *id, const QByteArray &body)
@@ -131,95 +166,49 @@ std::optional<SoundFontSubset> soundFontSubset(const QString &path, const QSet<i
     }
     if (lists.size() != int(kLists.size()) || lists.value("phdr").count() < 2 || lists.value("inst").count() < 2)
         return std::nullopt;
-    const Records phdr = lists.value("phdr"), pbag = lists.value("pbag"), pmod = lists.value("pmod"),
-                  pgen = lists.value("pgen");
-    const Records inst = lists.value("inst"), ibag = lists.value("ibag"), imod = lists.value("imod"),
-                  igen = lists.value("igen");
+    const Level presetLevel{lists.value("phdr"), 24, lists.value("pbag"), lists.value("pmod"), lists.value("pgen")};
+    const Level instrumentLevel{lists.value("inst"), 20, lists.value("ibag"), lists.value("imod"), lists.value("igen")};
 
     // The kept presets with their zones, and the instruments they use in
     // the order they are first used.
-    QByteArray newPhdr, newPbag, newPmod, newPgen;
+    QList<int> keptPresets;
+    for (int p = 0; p + 1 < presetLevel.headers.count(); ++p) {
+        if (programs.contains(le16(presetLevel.headers.at(p) + 20)))
+            keptPresets.append(p);
+    }
+    if (keptPresets.isEmpty())
+        return std::nullopt;
     QList<int> instruments;
     QHash<int, int> instrumentIndex;
-    for (int p = 0; p + 1 < phdr.count(); ++p) {
-        if (!programs.contains(le16(phdr.at(p) + 20)))
-            continue;
-        const std::optional<Range> bags = bagsOf(phdr, p, 24, pbag);
-        if (!bags)
-            return std::nullopt;
-        QByteArray header = phdr.record(p);
-        qToLittleEndian(quint16(newPbag.size() / 4), header.data() + 24);
-        newPhdr += header;
-        for (int bag = bags->first; bag < bags->end; ++bag) {
-            const auto items = itemsOf(pbag, bag, pgen, pmod);
-            if (!items)
-                return std::nullopt;
-            appendLe16(newPbag, quint16(newPgen.size() / 4));
-            appendLe16(newPbag, quint16(newPmod.size() / 10));
-            newPmod += pmod.bytes.mid(qsizetype(items->second.first) * 10,
-                                      qsizetype(items->second.end - items->second.first) * 10);
-            for (int g = items->first.first; g < items->first.end; ++g) {
-                QByteArray generator = pgen.record(g);
-                if (le16(generator.constData()) == kInstrumentGenerator) {
-                    const int instrument = le16(generator.constData() + 2);
-                    if (instrument + 1 >= inst.count())
-                        return std::nullopt;
-                    if (!instrumentIndex.contains(instrument)) {
-                        instrumentIndex.insert(instrument, int(instruments.size()));
-                        instruments.append(instrument);
-                    }
-                    qToLittleEndian(quint16(instrumentIndex.value(instrument)), generator.data() + 2);
-                }
-                newPgen += generator;
-            }
+    const auto presets = keptZones(presetLevel, keptPresets, [&](QByteArray &generator) {
+        if (le16(generator.constData()) != kInstrumentGenerator)
+            return true;
+        const int instrument = le16(generator.constData() + 2);
+        if (instrument + 1 >= instrumentLevel.headers.count())
+            return false;
+        if (!instrumentIndex.contains(instrument)) {
+            instrumentIndex.insert(instrument, int(instruments.size()));
+            instruments.append(instrument);
         }
-    }
-    if (newPhdr.isEmpty())
+        qToLittleEndian(quint16(instrumentIndex.value(instrument)), generator.data() + 2);
+        return true;
+    });
+    const auto kept = presets ? keptZones(instrumentLevel, instruments, [](QByteArray &) { return true; })
+                              : std::nullopt;
+    if (!kept)
         return std::nullopt;
-    QByteArray end = phdr.record(phdr.count() - 1);
-    qToLittleEndian(quint16(newPbag.size() / 4), end.data() + 24);
-    newPhdr += end;
-    appendLe16(newPbag, quint16(newPgen.size() / 4));
-    appendLe16(newPbag, quint16(newPmod.size() / 10));
-    newPmod += pmod.record(pmod.count() - 1);
-    newPgen += pgen.record(pgen.count() - 1);
-
-    QByteArray newInst, newIbag, newImod, newIgen;
-    for (int i : std::as_const(instruments)) {
-        const std::optional<Range> bags = bagsOf(inst, i, 20, ibag);
-        if (!bags)
-            return std::nullopt;
-        QByteArray header = inst.record(i);
-        qToLittleEndian(quint16(newIbag.size() / 4), header.data() + 20);
-        newInst += header;
-        for (int bag = bags->first; bag < bags->end; ++bag) {
-            const auto items = itemsOf(ibag, bag, igen, imod);
-            if (!items)
-                return std::nullopt;
-            appendLe16(newIbag, quint16(newIgen.size() / 4));
-            appendLe16(newIbag, quint16(newImod.size() / 10));
-            newImod += imod.bytes.mid(qsizetype(items->second.first) * 10,
-                                      qsizetype(items->second.end - items->second.first) * 10);
-            newIgen += igen.bytes.mid(qsizetype(items->first.first) * 4,
-                                      qsizetype(items->first.end - items->first.first) * 4);
-        }
-    }
-    end = inst.record(inst.count() - 1);
-    qToLittleEndian(quint16(newIbag.size() / 4), end.data() + 20);
-    newInst += end;
-    appendLe16(newIbag, quint16(newIgen.size() / 4));
-    appendLe16(newIbag, quint16(newImod.size() / 10));
-    newImod += imod.record(imod.count() - 1);
-    newIgen += igen.record(igen.count() - 1);
 
     // The samples are all kept, so the instruments' sample numbers hold.
-    const QByteArray presets = QByteArray("pdta") + chunk("phdr", newPhdr) + chunk("pbag", newPbag)
-        + chunk("pmod", newPmod) + chunk("pgen", newPgen) + chunk("inst", newInst) + chunk("ibag", newIbag)
-        + chunk("imod", newImod) + chunk("igen", newIgen) + chunk("shdr", lists.value("shdr").bytes);
+    QByteArray data("pdta");
+    for (int i = 0; i < 4; ++i)
+        data += chunk(kLists[i].first, (*presets)[i]);
+    for (int i = 0; i < 4; ++i)
+        data += chunk(kLists[4 + i].first, (*kept)[i]);
+    data += chunk("shdr", lists.value("shdr").bytes);
     SoundFontSubset subset;
     subset.path = path;
     subset.keptEnd = presetsAt;
-    subset.presets = chunk("LIST", presets);
+    subset.presets = chunk("LIST", data);
     subset.head = QByteArray("RIFF");
     appendLe32(subset.head, quint32(subset.size() - 8));
     subset.head += "sfbk";
