@@ -81,7 +81,6 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     Label1->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 19.8, true));
     Label1->setToolTip(QStringLiteral("クリックでバージョン情報"));
     common::placeTwips(Label1, 240, 240, 3495, 495);
-    common::fitFont(Label1, Label1->font());
     connect(Label1, &common::Label::mouseUp, this, &Form3::Label1_MouseUp);
 
     for (int i = 0; i < 4; ++i) {
@@ -131,6 +130,18 @@ void Form3::showEvent(QShowEvent *event)
     // The music starts as soon as the window is on the screen: decoding the
     // tune must not hold back the menu's first appearance.
     QTimer::singleShot(0, this, &Form3::playMusicAtLoad);
+}
+
+void Form3::paintEvent(QPaintEvent *event)
+{
+    // The title is fitted to its box as the window is first drawn (the
+    // window is drawn before its controls): measuring text needs the
+    // system's fonts set up, which would hold back the window's appearance.
+    if (!m_titleFitted) {
+        m_titleFitted = true;
+        common::fitFont(Label1, Label1->font());
+    }
+    QWidget::paintEvent(event);
 }
 
 void Form3::playMusicAtLoad()

@@ -51,6 +51,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void Form_Load();
@@ -71,6 +72,7 @@ private:
     QString m_descriptionName;
     short m_colourStep = 1;
     bool m_loaded = false;
+    bool m_titleFitted = false;
 };
 
 } // namespace tollimark
