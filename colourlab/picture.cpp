@@ -52,7 +52,10 @@ std::optional<QPoint> imagePixelAt(QPointF pos, QSize shownSize, QSize imageSize
 {
     if (shownSize.isEmpty() || imageSize.isEmpty())
         return std::nullopt;
-    if (pos.x() < 0 || pos.y() < 0 || pos.x() >= shownSize.width() || pos.y() >= shownSize.height())
+    // Written so that a position that is not a number (NaN) fails as well:
+    // it must never reach the conversion to int.
+    const bool inside = pos.x() >= 0 && pos.y() >= 0 && pos.x() < shownSize.width() && pos.y() < shownSize.height();
+    if (!inside)
         return std::nullopt;
     const int x = static_cast<int>(std::floor(pos.x() * imageSize.width() / shownSize.width()));
     const int y = static_cast<int>(std::floor(pos.y() * imageSize.height() / shownSize.height()));

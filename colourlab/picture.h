@@ -30,7 +30,8 @@ struct LoadedPicture
 LoadedPicture loadPicture(const QString &path);
 
 // The pixel of an image of `imageSize` shown stretched over `shownSize`
-// (device-independent pixels) that lies under `pos`; nullopt outside it.
+// (device-independent pixels) that lies under `pos`; nullopt outside it and
+// for a position that is not a number.
 std::optional<QPoint> imagePixelAt(QPointF pos, QSize shownSize, QSize imageSize);
 
 // The colour number of the image pixel under `pos`, or −1 outside the image.

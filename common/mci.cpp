@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <condition_variable>
 #include <memory>
@@ -25,11 +26,19 @@ constexpr const char *kSoundFonts[] = {
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
 
+// What the audio output can play: WAV and AIFF headers outside these are
+// refused before the audio library sees them.
+constexpr int kMaxChannels = 8;
+constexpr quint32 kMinSampleRate = 1000;
+constexpr quint32 kMaxSampleRate = 384000;
+
 QString sdlReason(const sdl::Api *api)
 {
     const QString reason = QString::fromUtf8(api->GetError());
     return reason.isEmpty() ? QString() : QStringLiteral(" (SDL: %1)").arg(reason);
 }
+
+} // namespace
 
 // A Standard MIDI File's chunks are where they say they are: a header chunk
 // of at least six bytes, then chunks whose lengths stay inside the file.
@@ -54,6 +63,108 @@ bool isWellFormedMidi(const QByteArray &bytes)
     }
     return found >= 1 && found >= tracks;
 }
+
+namespace {
+
+// `count` bytes of the file from `at`; empty when the file ends before them.
+QByteArray readAt(QIODevice &file, qint64 at, qint64 count)
+{
+    if (!file.seek(at))
+        return {};
+    QByteArray bytes = file.read(count);
+    return bytes.size() == count ? bytes : QByteArray();
+}
+
+// The first 16 bytes of a WAV format chunk describe sound that the output
+// can play: 1 to 8 channels, a sample rate a sound card knows, whole-byte
+// samples, and a frame (block alignment) of exactly one sample per channel.
+bool isPlayableWavFormat(const QByteArray &format)
+{
+    const quint16 channels = qFromLittleEndian<quint16>(format.constData() + 2);
+    const quint32 rate = qFromLittleEndian<quint32>(format.constData() + 4);
+    const quint16 blockAlign = qFromLittleEndian<quint16>(format.constData() + 12);
+    const quint16 bits = qFromLittleEndian<quint16>(format.constData() + 14);
+    const bool wholeBytes = bits == 8 || bits == 16 || bits == 24 || bits == 32 || bits == 64;
+    return channels >= 1 && channels <= kMaxChannels && rate >= kMinSampleRate && rate <= kMaxSampleRate
+        && wholeBytes && blockAlign == channels * (bits / 8);
+}
+
+} // namespace
+
+bool isWellFormedWav(QIODevice &file)
+{
+    // The audio library takes a WAV file's header on trust: no channels make
+    // it divide by zero, and a sampler chunk whose loop table runs past its
+    // end is read past its end. So the chunks are walked the way the library
+    // walks them (one after the other, up to a chunk of length 0 or the end
+    // of the file) and every chunk it interprets is checked.
+    const qint64 size = file.size();
+    const QByteArray head = readAt(file, 0, 12);
+    if (!head.startsWith("RIFF") && !head.startsWith("WAVE"))
+        return false;
+    bool format = false;
+    bool data = false;
+    for (qint64 at = 12; at + 8 <= size;) {
+        const QByteArray chunk = readAt(file, at, 8);
+        if (chunk.isEmpty())
+            break;
+        const quint32 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        if (length == 0)
+            break;
+        const qint64 body = at + 8;
+        const bool inside = body + qint64(length) <= size;
+        if (chunk.startsWith("fmt ")) {
+            if (!inside || length < 16 || !isPlayableWavFormat(readAt(file, body, 16)))
+                return false;
+            format = true;
+        } else if (chunk.startsWith("data")) {
+            data = true; // a cut-off data chunk plays as far as it goes
+        } else if (chunk.startsWith("smpl")) {
+            // A 36-byte header (the loop count at 28), then 24 bytes a loop.
+            const QByteArray count = inside && length >= 36 ? readAt(file, body + 28, 4) : QByteArray();
+            if (count.isEmpty() || qFromLittleEndian<quint32>(count.constData()) > (length - 36) / 24)
+                return false;
+        }
+        at = body + length;
+    }
+    return format && data;
+}
+
+bool isWellFormedAiff(QIODevice &file)
+{
+    // The library also reads AIFF files behind a WAV name, and divides by
+    // their channel count as well.
+    const qint64 size = file.size();
+    const QByteArray head = readAt(file, 0, 12);
+    if (!head.startsWith("FORM") || (head.mid(8) != "AIFF" && head.mid(8) != "AIFC"))
+        return false;
+    bool description = false;
+    bool sound = false;
+    for (qint64 at = 12; at + 8 <= size;) {
+        const QByteArray chunk = readAt(file, at, 8);
+        if (chunk.isEmpty())
+            break;
+        const quint32 length = qFromBigEndian<quint32>(chunk.constData() + 4);
+        const qint64 body = at + 8;
+        if (chunk.startsWith("COMM")) {
+            const QByteArray fields = length >= 18 && body + 18 <= size ? readAt(file, body, 8) : QByteArray();
+            if (fields.isEmpty())
+                return false;
+            const quint16 channels = qFromBigEndian<quint16>(fields.constData());
+            const quint16 bits = qFromBigEndian<quint16>(fields.constData() + 6);
+            if (channels < 1 || channels > kMaxChannels
+                || (bits != 8 && bits != 16 && bits != 24 && bits != 32 && bits != 64))
+                return false;
+            description = true;
+        } else if (chunk.startsWith("SSND")) {
+            sound = true;
+        }
+        at = body + length + (length & 1); // chunks are padded to an even size
+    }
+    return description && sound;
+}
+
+namespace {
 
 QString soundFontPath()
 {
@@ -133,6 +244,15 @@ public:
             ++m_loadsInFlight;
             std::thread([this, device, midi, font] { finishLoading(device, midi, font); }).detach();
             return MciOk;
+        }
+
+        // The library reads these two kinds by their first bytes, whatever
+        // the file's name, and trusts their headers.
+        const bool wave = head == "RIFF" || head == "WAVE";
+        if ((wave || head == "FORM") && !(wave ? isWellFormedWav(file) : isWellFormedAiff(file))) {
+            text = QStringLiteral("このサウンド ファイルは再生できません: %1 (%2 の見出しが正しくありません)")
+                       .arg(path, wave ? QStringLiteral("WAV") : QStringLiteral("AIFF"));
+            return MciCannotDecode;
         }
 
         m_sdl->ClearError();

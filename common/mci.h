@@ -15,6 +15,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QIODevice;
+
 namespace common {
 
 // Failure codes of SendMciCommand.
@@ -38,6 +40,22 @@ qint32 SendMciCommand(const QString &command, QString &text);
 // in double quotes when it holds a blank, or "" when the file does not exist
 // or the path holds a double quote (which no command could carry).
 QString GetShortPath(const QString &path);
+
+// Checks of a sound file's own structure, made before the audio library
+// reads it: the library trusts what a header says, and a WAV header that
+// says "no channels" ends the program inside it. Each is true when the file
+// may be handed on; a file that fails gets the message of any sound file
+// that cannot be decoded.
+//
+// A WAV file (RIFF/WAVE): 1 to 8 channels, a sample rate of 1,000 to
+// 384,000 Hz, 8, 16, 24, 32 or 64 bits per sample, a block alignment of
+// one frame, a data chunk, and sampler loops inside their chunk.
+bool isWellFormedWav(QIODevice &file);
+// An AIFF file (FORM/AIFF or AIFC), which the library also reads behind a
+// WAV name: 1 to 8 channels, whole-byte samples, and a sound data chunk.
+bool isWellFormedAiff(QIODevice &file);
+// A Standard MIDI File whose chunks are where they say they are.
+bool isWellFormedMidi(const QByteArray &bytes);
 
 // Whether the device under `alias` is open and still producing sound.
 // For tests and diagnostics; the programs never wait for a sound.

@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -12,7 +13,80 @@ QString sectionKey(const QString &section, const QString &key)
     return section + QLatin1Char('/') + key;
 }
 
+// A line break inside a written text would start a new line of the file.
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+bool readStoreFile(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const QMap<QString, QString> texts = parseStoreFile(device.readAll());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        map.insert(it.key(), it.value());
+    // Whatever the file holds, what could be read is the store's content:
+    // QSettings then merges a save into it and writes the file anew.
+    return true;
+}
+
+bool writeStoreFile(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    // Keys without a section first, then one block per section.
+    QByteArray out;
+    QMap<QString, QList<QPair<QString, QString>>> sections;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+        const QString value = oneLine(it.value().toString());
+        if (slash < 0)
+            out += (oneLine(it.key()) + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
+        else
+            sections[it.key().left(slash)].append({it.key().mid(slash + 1), value});
+    }
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        if (!out.isEmpty())
+            out += '\n';
+        out += (QLatin1Char('[') + oneLine(it.key()) + QStringLiteral("]\n")).toUtf8();
+        for (const auto &[key, value] : it.value())
+            out += (oneLine(key) + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
+    }
+    return device.write(out) == out.size();
+}
+
+// QSettings keeps its locking, merging and atomic replacement; the file's
+// reading and writing are the suite's own.
+QSettings::Format storeFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), readStoreFile,
+                                                                      writeStoreFile);
+    return format;
+}
+
 } // namespace
+
+QMap<QString, QString> parseStoreFile(const QByteArray &bytes)
+{
+    QMap<QString, QString> texts;
+    QString section;
+    const qsizetype n = bytes.size();
+    for (qsizetype start = 0; start < n;) {
+        qsizetype end = start;
+        while (end < n && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QString line = QString::fromUtf8(bytes.constData() + start, end - start).trimmed();
+        start = end + 1;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')) && line.size() >= 2) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0 || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue; // a comment, or a line that means nothing
+        const QString key = line.left(equals).trimmed();
+        if (!key.isEmpty())
+            texts.insert(section.isEmpty() ? key : sectionKey(section, key), line.mid(equals + 1).trimmed());
+    }
+    return texts;
+}
 
 SettingsStore::SettingsStore(QString application)
     : m_application(std::move(application))
@@ -21,24 +95,33 @@ SettingsStore::SettingsStore(QString application)
 
 QString SettingsStore::filePath() const
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, m_application).fileName();
+    return QSettings(storeFormat(), QSettings::UserScope, m_application).fileName();
 }
 
 QString SettingsStore::read(const QString &section, const QString &key, const QString &defaultText) const
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, m_application);
+    const QSettings settings(storeFormat(), QSettings::UserScope, m_application);
     const QVariant value = settings.value(sectionKey(section, key));
     return value.isValid() ? value.toString() : defaultText;
 }
 
-void SettingsStore::write(const QString &section, const QString &key, const QString &value)
+bool SettingsStore::write(const QString &section, const QString &key, const QString &value)
+{
+    return save(section, {{key, value}});
+}
+
+bool SettingsStore::save(const QString &section, const QList<QPair<QString, QString>> &values)
 {
     // QSettings merges its own changes into the file as it is on disk under a
     // lock file and replaces the file atomically, so a concurrent writer's
-    // keys survive.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, m_application);
-    settings.setValue(sectionKey(section, key), value);
+    // keys survive. Its status says whether the file could be read and
+    // written; the lenient reader never reports a damaged file, so any error
+    // means the values did not reach the disk.
+    QSettings settings(storeFormat(), QSettings::UserScope, m_application);
+    for (const auto &[key, value] : values)
+        settings.setValue(sectionKey(section, key), value);
     settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 qint16 parseStoredInt16(const QString &text, bool *ok)
@@ -62,17 +145,17 @@ qint16 SettingsStore::readInt16(const QString &section, const QString &key) cons
     return parseStoredInt16(read(section, key, QStringLiteral("0")), nullptr);
 }
 
-void SettingsStore::writeInt(const QString &section, const QString &key, int value)
+bool SettingsStore::writeInt(const QString &section, const QString &key, int value)
 {
-    write(section, key, QString::number(value));
+    return write(section, key, QString::number(value));
 }
 
-void SettingsStore::writeInts(const QString &section, const QList<QPair<QString, int>> &values)
+bool SettingsStore::writeInts(const QString &section, const QList<QPair<QString, int>> &values)
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, m_application);
+    QList<QPair<QString, QString>> texts;
     for (const auto &[key, value] : values)
-        settings.setValue(sectionKey(section, key), QString::number(value));
-    settings.sync();
+        texts.append({key, QString::number(value)});
+    return save(section, texts);
 }
 
 } // namespace common

@@ -6,8 +6,16 @@
 //
 // Two programs may save at the same moment; each write is merged into the
 // file under a lock and replaces it atomically, so neither loses a key.
+//
+// The file is the user's to change, so it is read leniently: only
+// "[section]" and "key=value" lines count, a value is the text after "=",
+// and anything else (a damaged or empty file included) is passed over. Such
+// a file reads as far as it can, the rest as defaults, and the next save
+// writes it clean with every section that could be read.
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QtGlobal>
@@ -24,19 +32,26 @@ public:
 
     // The stored text, or `defaultText` when the key is absent.
     QString read(const QString &section, const QString &key, const QString &defaultText) const;
-    // Creates or replaces the key and writes it to disk at once.
-    void write(const QString &section, const QString &key, const QString &value);
+    // Creates or replaces the key and writes it to disk at once. False when
+    // the file could not be written (a read-only file or folder, a config
+    // folder that cannot be made): the value is then lost with the program.
+    bool write(const QString &section, const QString &key, const QString &value);
 
     // The suite stores 16-bit integers as decimal texts, read with the
     // default "0"; a text that is not such a number also reads as 0.
     qint16 readInt16(const QString &section, const QString &key) const;
-    void writeInt(const QString &section, const QString &key, int value);
+    bool writeInt(const QString &section, const QString &key, int value);
     // Writes several keys of one section in one locked update of the file.
-    void writeInts(const QString &section, const QList<QPair<QString, int>> &values);
+    bool writeInts(const QString &section, const QList<QPair<QString, int>> &values);
 
 private:
+    bool save(const QString &section, const QList<QPair<QString, QString>> &values);
+
     QString m_application;
 };
+
+// The store file's "section/key" texts, as the store reads them.
+QMap<QString, QString> parseStoreFile(const QByteArray &bytes);
 
 // Reads a decimal 16-bit integer text (optional sign, digits, surrounding
 // blanks allowed); anything else gives 0 with *ok false.

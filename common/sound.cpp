@@ -8,13 +8,32 @@
 
 namespace common {
 
+namespace {
+
+// An open command cannot carry a path with a double quote, and without its
+// path the command's own error would name no file.
+QString quoteInPathText(const QString &file)
+{
+    return QStringLiteral("サウンド ファイルを開けません: %1\n"
+                          "フォルダーかファイルの名前に二重引用符（\"）があると、サウンドを再生できません。"
+                          "名前から \" を取り除いてください。")
+        .arg(file);
+}
+
+} // namespace
+
 PlayResult PlaySoundFile(const QString &file)
 {
     stopSound();
     if (!FE(file))
         return {PlayResult::Missing, {}};
     QString text;
-    const QString open = QStringLiteral("open ") + GetShortPath(file)
+    const QString shortPath = GetShortPath(file);
+    if (shortPath.isEmpty() && file.contains(QLatin1Char('"')))
+        return {PlayResult::OpenFailed, quoteInPathText(file)};
+    if (shortPath.isEmpty())
+        return {PlayResult::Missing, {}}; // gone since the existence test
+    const QString open = QStringLiteral("open ") + shortPath
         + QStringLiteral(" alias ") + QLatin1String(kSoundAlias) + QLatin1Char(' ');
     if (const qint32 code = SendMciCommand(open, text); code == MciNoDevice) {
         static std::atomic_bool told = false;

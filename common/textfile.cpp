@@ -50,35 +50,60 @@ QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from,
 
 TextEncoding detectEncoding(const QByteArray &bytes)
 {
-    // The byte structure first: lead bytes followed by the right number of
-    // continuation bytes. Only what passes it goes through the full check
-    // (overlong forms, surrogates).
+    // Strict UTF-8 in one pass: every sequence complete, no overlong forms,
+    // no encoded surrogates, nothing beyond U+10FFFF. A Windows-Japanese
+    // file fails at its first Japanese character, and a file that is not
+    // strict UTF-8 would decode to replacement marks, so it is read in the
+    // Windows code page instead.
     const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n;) {
         const uchar c = p[i];
-        const int follow = c < 0x80 ? 0
-            : c >= 0xC2 && c <= 0xDF ? 1
-            : c >= 0xE0 && c <= 0xEF ? 2
-            : c >= 0xF0 && c <= 0xF4 ? 3
-                                     : -1;
-        if (follow < 0 || i + follow >= n)
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The lead byte fixes the number of continuation bytes and the range
+        // of the first of them.
+        int follow = 0;
+        uchar low = 0x80;
+        uchar high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            follow = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            follow = 2;
+            if (c == 0xE0)
+                low = 0xA0; // below is an overlong form
+            else if (c == 0xED)
+                high = 0x9F; // above are the surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            follow = 3;
+            if (c == 0xF0)
+                low = 0x90; // below is an overlong form
+            else if (c == 0xF4)
+                high = 0x8F; // above is beyond U+10FFFF
+        } else {
             return TextEncoding::Windows31J;
-        for (int j = 1; j <= follow; ++j) {
+        }
+        if (n - i <= follow || p[i + 1] < low || p[i + 1] > high)
+            return TextEncoding::Windows31J;
+        for (int j = 2; j <= follow; ++j) {
             if ((p[i + j] & 0xC0) != 0x80)
                 return TextEncoding::Windows31J;
         }
         i += follow + 1;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
-    return utf8.hasError() ? TextEncoding::Windows31J : TextEncoding::Utf8;
+    return TextEncoding::Utf8;
 }
 
 QString decodeText(const QByteArray &bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8) {
-        QString text = QString::fromUtf8(bytes);
+        // Only the first byte-order mark is one; a second is text. The
+        // decoder is told to keep it, so that exactly one is dropped here.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString text = utf8.decode(bytes);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
         return text;

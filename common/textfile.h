@@ -13,13 +13,15 @@ namespace common {
 
 enum class TextEncoding { Utf8, Windows31J };
 
-// UTF-8 when the bytes are valid UTF-8, otherwise the Windows-Japanese code
-// page (windows-31j). A Windows-Japanese file is told apart at its first
-// Japanese character, without decoding the rest.
+// UTF-8 when the bytes are strict UTF-8 (what Qt's strict decoder accepts: no
+// overlong forms, no encoded surrogates, no truncated sequences), otherwise
+// the Windows-Japanese code page (windows-31j). A Windows-Japanese file is
+// told apart at its first Japanese character, without decoding the rest.
 TextEncoding detectEncoding(const QByteArray &bytes);
 
-// The bytes in the given encoding; a leading UTF-8 BOM is dropped, and bytes
-// the Windows code page cannot map become U+FFFD.
+// The bytes in the given encoding; one leading UTF-8 BOM is dropped (a second
+// one stays, as the character U+FEFF), and bytes the Windows code page
+// cannot map become U+FFFD.
 QString decodeText(const QByteArray &bytes, TextEncoding encoding);
 
 // decodeText(bytes, detectEncoding(bytes)).

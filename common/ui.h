@@ -214,6 +214,11 @@ void messageBox(QWidget *parent, const QString &title, const QString &text,
 // Tests replace the modal box by a recorder; an empty function restores it.
 void setMessageBoxSink(std::function<void(const MessageRecord &)> sink);
 
+// After a save to the settings store failed: tells the user, once per
+// program run, that the settings could not be saved to `storeFile` and so
+// will not be there at the next start. Later failures say nothing more.
+void settingsNotSavedMessage(QWidget *parent, const QString &title, const QString &storeFile);
+
 // ---- Showing windows ---------------------------------------------------
 
 // Shows a window and makes it the active window.

@@ -11,13 +11,23 @@ DrillSettings readDrillSettings(const common::SettingsStore &store)
                            store.readInt16(section, QStringLiteral("2")),
                            store.readInt16(section, QStringLiteral("3"))};
     if (settings.maxNumber == 0)
-        settings = DrillSettings{};
+        return DrillSettings{};
+    // A value the settings window cannot choose (a store edited by hand or
+    // damaged) would give problems such as "0/0": that setting reads as its
+    // default, the others keep their stored values.
+    const DrillSettings defaults;
+    if (optionIndex(kMaxNumberValues, settings.maxNumber) < 0)
+        settings.maxNumber = defaults.maxNumber;
+    if (optionIndex(kProblemCountValues, settings.problemCount) < 0)
+        settings.problemCount = defaults.problemCount;
+    if (optionIndex(kDisplayTimeValues, settings.displayTime) < 0)
+        settings.displayTime = defaults.displayTime;
     return settings;
 }
 
-void writeDrillSettings(common::SettingsStore &store, const DrillSettings &settings)
+bool writeDrillSettings(common::SettingsStore &store, const DrillSettings &settings)
 {
-    store.writeInts(QLatin1String(kSettingsSection), {{QStringLiteral("1"), settings.maxNumber},
+    return store.writeInts(QLatin1String(kSettingsSection), {{QStringLiteral("1"), settings.maxNumber},
                                                       {QStringLiteral("2"), settings.problemCount},
                                                       {QStringLiteral("3"), settings.displayTime}});
 }

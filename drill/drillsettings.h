@@ -35,11 +35,14 @@ inline constexpr std::array<int, 6> kDisplayTimeValues = {500, 1000, 1500, 2000,
 
 // The three stored values; a stored maximum of 0 (also what an empty store
 // gives) means nothing was stored yet, and then the first-run defaults
-// 10, 10, 1500 apply to all three. Other values are used as they are.
+// 10, 10, 1500 apply to all three. Otherwise a stored value that is not one
+// of its setting's options (see the tables below) reads as that setting's
+// default.
 DrillSettings readDrillSettings(const common::SettingsStore &store);
 
-// Writes keys "1", "2", "3" in that order.
-void writeDrillSettings(common::SettingsStore &store, const DrillSettings &settings);
+// Writes keys "1", "2", "3" in that order; false when the store's file
+// could not be written.
+bool writeDrillSettings(common::SettingsStore &store, const DrillSettings &settings);
 
 // Index of `value` in one of the option tables, or -1.
 template <std::size_t N>

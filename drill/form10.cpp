@@ -144,7 +144,8 @@ void Form10::closeEvent(QCloseEvent *event)
 void Form10::Form_Unload()
 {
     common::SettingsStore store;
-    writeDrillSettings(store, m_settingValues);
+    if (!writeDrillSettings(store, m_settingValues))
+        common::settingsNotSavedMessage(this, QStringLiteral("Brenquist"), store.filePath());
 }
 
 } // namespace brenquist

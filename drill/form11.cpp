@@ -242,7 +242,8 @@ void Form11::Form_Activate()
 void Form11::Form_Unload()
 {
     common::SettingsStore store;
-    writeDrillSettings(store, m_settings);
+    if (!writeDrillSettings(store, m_settings))
+        common::settingsNotSavedMessage(this, QStringLiteral("Brenquist"), store.filePath());
     // The program ends with this window. A settings window that is only
     // loaded to carry withdrawn counts goes without writing: its values are
     // older than the ones just saved.

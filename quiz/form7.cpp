@@ -574,8 +574,11 @@ void Form7::Form_Unload()
     QList<QPair<QString, int>> second;
     for (int i = 1; i <= 8; ++i)
         (i <= 4 ? first : second).append({QString::number(i), m_saved[i]});
-    store.writeInts(kStoreSection1, first);
-    store.writeInts(kStoreSection2, second);
+    // Both sections are tried even when the first cannot be written.
+    const bool savedFirst = store.writeInts(kStoreSection1, first);
+    const bool savedSecond = store.writeInts(kStoreSection2, second);
+    if (!savedFirst || !savedSecond)
+        common::settingsNotSavedMessage(this, title(), store.filePath());
     common::stopSound();
 }
 

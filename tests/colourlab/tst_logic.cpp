@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace veskalind;
 
 Q_DECLARE_METATYPE(veskalind::Mount)
@@ -227,6 +229,12 @@ void TestLogic::pixelUnderPointer_data()
     QTest::newRow("left of it") << QPointF(-0.5, 5) << image << QPoint(-1, -1);
     QTest::newRow("shown at half size") << QPointF(10.5, 7) << QSize(20, 15) << QPoint(21, 14);
     QTest::newRow("shown at 1.5 times") << QPointF(14.9, 15.1) << QSize(60, 45) << QPoint(9, 10);
+    // A position that is not a number is outside: it never reaches the
+    // conversion to int (undefined behaviour the sanitizer build catches).
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("x not a number") << QPointF(nan, 5) << image << QPoint(-1, -1);
+    QTest::newRow("y not a number") << QPointF(5, nan) << image << QPoint(-1, -1);
+    QTest::newRow("infinite") << QPointF(std::numeric_limits<double>::infinity(), 5) << image << QPoint(-1, -1);
 }
 
 void TestLogic::pixelUnderPointer()

@@ -1,5 +1,7 @@
 #pragma once
-// Small sound files built in the test: a sine-wave WAV and a short MIDI tune.
+// Small sound files built in the test: WAV files with any header (the
+// damaged ones that once ended the program among them), a sine-wave WAV and
+// a short MIDI tune.
 
 #include <QByteArray>
 #include <QFile>
@@ -10,6 +12,57 @@
 
 namespace fixtures {
 
+// A RIFF chunk: its four-letter type, its length and its bytes.
+inline QByteArray riffChunk(const char *type, const QByteArray &body, qint64 length = -1)
+{
+    char size[4];
+    qToLittleEndian(quint32(length < 0 ? body.size() : length), size);
+    return QByteArray(type, 4) + QByteArray(size, 4) + body;
+}
+
+// The fields of a WAV format chunk.
+struct WavFormat
+{
+    quint16 format = 1; // PCM
+    quint16 channels = 1;
+    quint32 rate = 22050;
+    quint16 blockAlign = 2;
+    quint16 bits = 16;
+};
+
+inline QByteArray wavFormatChunk(const WavFormat &f)
+{
+    QByteArray body(16, Qt::Uninitialized);
+    qToLittleEndian(f.format, body.data());
+    qToLittleEndian(f.channels, body.data() + 2);
+    qToLittleEndian(f.rate, body.data() + 4);
+    qToLittleEndian(quint32(f.rate * f.blockAlign), body.data() + 8);
+    qToLittleEndian(f.blockAlign, body.data() + 12);
+    qToLittleEndian(f.bits, body.data() + 14);
+    return riffChunk("fmt ", body);
+}
+
+// A WAV file of the given chunks after the RIFF/WAVE header.
+inline QByteArray wavFile(const QByteArray &chunks)
+{
+    char size[4];
+    qToLittleEndian(quint32(4 + chunks.size()), size);
+    return QByteArray("RIFF") + QByteArray(size, 4) + QByteArray("WAVE") + chunks;
+}
+
+// A plain WAV: the format chunk, then the samples.
+inline QByteArray wavFile(const WavFormat &format, const QByteArray &samples)
+{
+    return wavFile(wavFormatChunk(format) + riffChunk("data", samples));
+}
+
+// The 44-byte header that says "no channels", with a short data chunk:
+// once it ended the program inside the audio library (division by zero).
+inline QByteArray zeroChannelWav()
+{
+    return wavFile(WavFormat{.channels = 0}, QByteArray(8, '\x10'));
+}
+
 inline QByteArray sineWav(double seconds, double frequency = 440.0, int rate = 22050)
 {
     const int frames = int(seconds * rate);
@@ -18,23 +71,7 @@ inline QByteArray sineWav(double seconds, double frequency = 440.0, int rate = 2
         const auto sample = qint16(12000 * std::sin(2 * M_PI * frequency * i / rate));
         qToLittleEndian(sample, pcm.data() + 2 * i);
     }
-    QByteArray wav;
-    auto u32 = [&wav](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-    auto u16 = [&wav](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
-    wav.append("RIFF");
-    u32(36 + pcm.size());
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);            // PCM
-    u16(1);            // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(pcm.size());
-    wav.append(pcm);
-    return wav;
+    return wavFile(WavFormat{.rate = quint32(rate)}, pcm);
 }
 
 // A format-0 Standard MIDI File: a piano playing a few long notes.

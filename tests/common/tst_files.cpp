@@ -5,6 +5,7 @@
 #include "common/textfile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private slots:
     void appFolderFrom_data();
     void appFolderFrom();
     void fe();
+    void detectEncoding_data();
+    void detectEncoding();
     void decode_data();
     void decode();
     void readTextLines_data();
@@ -67,6 +70,39 @@ void TestFiles::fe()
     QVERIFY(!common::FE(QString()));
 }
 
+void TestFiles::detectEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    // Strict UTF-8 only, at the edges of each sequence length.
+    QTest::newRow("ascii") << QByteArray("abc\r\n") << true;
+    QTest::newRow("U+0080") << QByteArray("\xc2\x80") << true;
+    QTest::newRow("U+0800") << QByteArray("\xe0\xa0\x80") << true;
+    QTest::newRow("U+D7FF below the surrogates") << QByteArray("\xed\x9f\xbf") << true;
+    QTest::newRow("U+E000 above the surrogates") << QByteArray("\xee\x80\x80") << true;
+    QTest::newRow("U+10000") << QByteArray("\xf0\x90\x80\x80") << true;
+    QTest::newRow("U+10FFFF") << QByteArray("\xf4\x8f\xbf\xbf") << true;
+    QTest::newRow("overlong two bytes") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x9f\xb1") << false;
+    QTest::newRow("overlong four bytes") << QByteArray("\xf0\x8f\xbf\xbf") << false;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("truncated at the end") << QByteArray("a\xe3\x81") << false;
+    QTest::newRow("missing continuation") << QByteArray("\xe3\x81" "a") << false;
+}
+
+void TestFiles::detectEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QCOMPARE(common::detectEncoding(bytes) == common::TextEncoding::Utf8, utf8);
+    // The same verdict as Qt's strict decoder. (Its result must be taken:
+    // decode() alone converts nothing, so it never reports an error.)
+    QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = strict.decode(bytes);
+    QCOMPARE(!strict.hasError(), utf8);
+}
+
 void TestFiles::decode_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -84,6 +120,15 @@ void TestFiles::decode_data()
     QTest::newRow("ascii") << QByteArray("Quendrilo-100") << QStringLiteral("Quendrilo-100");
     QTest::newRow("invalid lead byte") << QByteArray("A\xa0Z") << QStringLiteral("A\uFFFDZ");
     QTest::newRow("truncated pair") << QByteArray("A\x93") << QStringLiteral("A\uFFFD");
+    // Windows-Japanese bytes that look like UTF-8 to a lax test: an overlong
+    // form ("abc 燹ｱ def") and an encoded surrogate.
+    QTest::newRow("cp932 like overlong UTF-8") << QByteArray("abc \xe0\x9f\xb1 def\r\n")
+                                               << QStringLiteral("abc 燹ｱ def\r\n");
+    QTest::newRow("cp932 like a surrogate") << QByteArray("\xed\xa0\xb1") << QStringLiteral("恝ｱ");
+    QTest::newRow("cp932 like overlong two bytes") << QByteArray("\xc0\xaf") << QStringLiteral("ﾀｯ");
+    // Only the first byte-order mark is dropped.
+    QTest::newRow("utf8 with two BOMs") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xe6\x97\xa5")
+                                        << QStringLiteral("\uFEFF日");
 }
 
 void TestFiles::decode()

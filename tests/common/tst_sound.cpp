@@ -8,6 +8,7 @@
 #include "common/ui.h"
 #include "soundfixtures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -53,8 +54,11 @@ private slots:
     void midiPlays();
     void newSoundCutsTheOld();
     void missingFileStillCloses();
+    void soundHeaderChecks_data();
+    void soundHeaderChecks();
     void corruptFileFailsToOpen_data();
     void corruptFileFailsToOpen();
+    void quoteInPathNamesTheFile();
     void noAudioDevice();
     void noOutputToldOnce_data();
     void noOutputToldOnce();
@@ -194,11 +198,118 @@ void TestSound::missingFileStillCloses()
     QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
 }
 
+namespace {
+
+// An AIFF file (big-endian) with one COMM and one SSND chunk; `gap` is an
+// odd-length chunk before them, padded to an even size.
+QByteArray aiffFile(quint16 channels, quint16 bits, bool withSound = true, bool gap = false)
+{
+    auto chunk = [](const char *type, const QByteArray &body) {
+        char size[4];
+        qToBigEndian(quint32(body.size()), size);
+        return QByteArray(type, 4) + QByteArray(size, 4) + body + (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+    };
+    QByteArray comm(18, '\0');
+    qToBigEndian(channels, comm.data());
+    qToBigEndian(quint32(4), comm.data() + 2);
+    qToBigEndian(bits, comm.data() + 6);
+    comm.replace(8, 4, QByteArray("\x40\x0D\xAC\x44", 4)); // 22050 Hz as an 80-bit number
+    QByteArray chunks = gap ? chunk("NAME", "odd") : QByteArray();
+    chunks += chunk("COMM", comm);
+    if (withSound)
+        chunks += chunk("SSND", QByteArray(16, '\x01'));
+    char size[4];
+    qToBigEndian(quint32(4 + chunks.size()), size);
+    return QByteArray("FORM") + QByteArray(size, 4) + QByteArray("AIFF") + chunks;
+}
+
+// A sampler chunk with `loops` loops counted and `present` of them there.
+QByteArray samplerChunk(quint32 loops, int present)
+{
+    QByteArray body(36 + 24 * present, '\0');
+    qToLittleEndian(loops, body.data() + 28);
+    return fixtures::riffChunk("smpl", body);
+}
+
+} // namespace
+
+void TestSound::soundHeaderChecks_data()
+{
+    using fixtures::riffChunk;
+    using fixtures::WavFormat;
+    using fixtures::wavFile;
+    using fixtures::wavFormatChunk;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray samples(8, '\x10');
+    const QByteArray data = riffChunk("data", samples);
+
+    QTest::newRow("mono 16-bit") << wavFile(WavFormat{}, samples) << true;
+    QTest::newRow("stereo 24-bit") << wavFile(WavFormat{.channels = 2, .rate = 48000, .blockAlign = 6, .bits = 24}, samples)
+                                   << true;
+    QTest::newRow("float 64-bit") << wavFile(WavFormat{.format = 3, .blockAlign = 8, .bits = 64}, samples) << true;
+    QTest::newRow("other chunks around") << wavFile(riffChunk("LIST", "INFOxxxx") + wavFormatChunk({}) + data
+                                                    + riffChunk("junk", "abcd"))
+                                         << true;
+    QTest::newRow("data before format") << wavFile(data + wavFormatChunk({})) << true;
+    QTest::newRow("data cut off") << wavFile(wavFormatChunk({}) + riffChunk("data", samples, 1000)) << true;
+    QTest::newRow("WAVE in place of RIFF") << QByteArray(wavFile(WavFormat{}, samples)).replace(0, 4, "WAVE") << true;
+    QTest::newRow("sampler loops inside") << wavFile(wavFormatChunk({}) + samplerChunk(2, 2) + data) << true;
+
+    QTest::newRow("no channels (44-byte header)") << fixtures::zeroChannelWav() << false;
+    QTest::newRow("nine channels") << wavFile(WavFormat{.channels = 9, .blockAlign = 18}, samples) << false;
+    QTest::newRow("sample rate 0") << wavFile(WavFormat{.rate = 0}, samples) << false;
+    QTest::newRow("sample rate beyond sound cards") << wavFile(WavFormat{.rate = 4000000}, samples) << false;
+    QTest::newRow("12 bits per sample") << wavFile(WavFormat{.bits = 12}, samples) << false;
+    QTest::newRow("0 bits per sample") << wavFile(WavFormat{.blockAlign = 0, .bits = 0}, samples) << false;
+    QTest::newRow("block alignment 0") << wavFile(WavFormat{.blockAlign = 0}, samples) << false;
+    QTest::newRow("block alignment of two frames") << wavFile(WavFormat{.blockAlign = 4}, samples) << false;
+    QTest::newRow("no data chunk") << wavFile(wavFormatChunk({})) << false;
+    QTest::newRow("no format chunk") << wavFile(data) << false;
+    QTest::newRow("format chunk too short") << wavFile(riffChunk("fmt ", wavFormatChunk({}).mid(8, 14)) + data) << false;
+    QTest::newRow("format chunk past the end") << wavFile(riffChunk("fmt ", wavFormatChunk({}).mid(8), 40)) << false;
+    QTest::newRow("empty chunk ends the file") << wavFile(wavFormatChunk({}) + riffChunk("pad ", {}) + data) << false;
+    QTest::newRow("sampler loops past their chunk") << wavFile(wavFormatChunk({}) + samplerChunk(0x10000000, 0) + data)
+                                                    << false;
+    QTest::newRow("sampler chunk too short") << wavFile(wavFormatChunk({}) + riffChunk("smpl", QByteArray(20, '\0')) + data)
+                                             << false;
+    QTest::newRow("second format chunk bad") << wavFile(wavFormatChunk({}) + wavFormatChunk({.channels = 0}) + data)
+                                             << false;
+    QTest::newRow("header only") << wavFile(QByteArray()) << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+
+    QTest::newRow("AIFF mono 16-bit") << aiffFile(1, 16) << true;
+    QTest::newRow("AIFF after an odd chunk") << aiffFile(2, 8, true, true) << true;
+    QTest::newRow("AIFF no channels") << aiffFile(0, 16) << false;
+    QTest::newRow("AIFF 12 bits") << aiffFile(1, 12) << false;
+    QTest::newRow("AIFF no sound data") << aiffFile(1, 16, false) << false;
+}
+
+void TestSound::soundHeaderChecks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const bool aiff = bytes.startsWith("FORM");
+    QCOMPARE(aiff ? common::isWellFormedAiff(file) : common::isWellFormedWav(file), accepted);
+    // Each check refuses the other kind.
+    QVERIFY(!(aiff ? common::isWellFormedWav(file) : common::isWellFormedAiff(file)));
+}
+
 void TestSound::corruptFileFailsToOpen_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason"); // a part of the description
-    QTest::newRow("damaged WAV") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24) << "SDL";
+    // Headers the audio library would have trusted: it divided by zero on the
+    // first, read past the end of its buffer on the third.
+    QTest::newRow("WAV with no channels") << fixtures::zeroChannelWav() << "WAV";
+    QTest::newRow("AIFF with no channels") << aiffFile(0, 16) << "AIFF";
+    QTest::newRow("WAV sampler loops past their chunk")
+        << fixtures::wavFile(fixtures::wavFormatChunk({}) + samplerChunk(0x10000000, 0)
+                             + fixtures::riffChunk("data", QByteArray(8, '\x10')))
+        << "WAV";
+    QTest::newRow("damaged WAV") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24) << "WAV";
     QTest::newRow("text behind a sound name") << QByteArray("hello, not a sound") << "SDL";
     QTest::newRow("truncated MIDI") << fixtures::shortMidi().left(30) << "MIDI";
     QTest::newRow("MIDI header only") << fixtures::shortMidi().left(14) << "MIDI";
@@ -217,6 +328,20 @@ void TestSound::corruptFileFailsToOpen()
     // The device was left unopened.
     QString text;
     QCOMPARE(int(common::SendMciCommand(QStringLiteral("play mcifile notify"), text)), int(common::MciAliasNotOpen));
+}
+
+void TestSound::quoteInPathNamesTheFile()
+{
+    // No open command can carry a double quote: the sound is refused, but the
+    // message says which file and why.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("the \"best\" suite/サウンド")));
+    const QString click = m_dir.filePath(QStringLiteral("the \"best\" suite/サウンド/CLICK.WAV"));
+    QVERIFY(fixtures::writeFile(click, fixtures::sineWav(0.2)));
+    const common::PlayResult result = common::PlaySoundFile(click);
+    QCOMPARE(result.outcome, common::PlayResult::OpenFailed);
+    QVERIFY2(result.errorText.contains(click), qPrintable(result.errorText));
+    QVERIFY2(result.errorText.contains(QStringLiteral("二重引用符")), qPrintable(result.errorText));
+    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
 }
 
 void TestSound::noAudioDevice()

@@ -1,6 +1,7 @@
 // The per-user settings store: where it lives, reading with defaults,
-// rejecting stored texts that are not 16-bit numbers, and two programs
-// saving at the same moment without losing each other's keys.
+// rejecting stored texts that are not 16-bit numbers, two programs saving
+// at the same moment without losing each other's keys, damaged files, and
+// saves that cannot reach the disk.
 
 #include "common/settingsstore.h"
 
@@ -8,6 +9,37 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The user a probe runs as when the tests run as root, who could write any
+// file: read-only files and folders only stop an ordinary user.
+constexpr uid_t kProbeUser = 65534;
+
+// Hands a file or folder to the probe's user (a no-op for an ordinary user).
+bool giveToProbe(const QString &path)
+{
+    return geteuid() != 0 || ::chown(QFile::encodeName(path).constData(), kProbeUser, kProbeUser) == 0;
+}
+
+// A byte literal with NUL bytes inside, without its closing NUL.
+template<qsizetype N>
+QByteArray raw(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace
 
 class TestStore : public QObject
 {
@@ -19,6 +51,10 @@ private slots:
     void readInt16_data();
     void readInt16();
     void twoProcessesSaveAtOnce();
+    void damagedFileReadsAndIsReplaced_data();
+    void damagedFileReadsAndIsReplaced();
+    void saveFailureIsReported_data();
+    void saveFailureIsReported();
 
 private:
     QTemporaryDir m_config;
@@ -107,5 +143,114 @@ void TestStore::twoProcessesSaveAtOnce()
     }
 }
 
-QTEST_GUILESS_MAIN(TestStore)
+void TestStore::damagedFileReadsAndIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("quizValue"); // kiroku2/1 as read, "" when absent
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("binary garbage") << raw("\x00\x01\xff\xfe garbage\n[[[\n=\n\x80") << "";
+    QTest::newRow("quiz section amid garbage")
+        << raw("\xff\x00junk\n[kiroku2]\n1=107\n\x00\x00\x00[kiroku3\n=5\n") << "107";
+    QTest::newRow("cut off mid-line") << QByteArray("[kiroku2]\n1=107\n2=5\n[kiro") << "107";
+    QTest::newRow("CR LF and blanks") << QByteArray("[kiroku2]\r\n 1 = 107 \r\n") << "107";
+    // A value is a text: nothing in it is decoded as serialized data.
+    QTest::newRow("serialized-looking value") << QByteArray("[kiroku2]\n1=@Variant(\\0\\0\\0\\x7f)\n")
+                                              << "@Variant(\\0\\0\\0\\x7f)";
+}
+
+void TestStore::damagedFileReadsAndIsReplaced()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, quizValue);
+    common::SettingsStore store;
+    QFile file(store.filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    // What can be read is read; the drill's keys read as their default.
+    QCOMPARE(store.read(QStringLiteral("kiroku2"), QStringLiteral("1"), QString()), quizValue);
+    QCOMPARE(store.readInt16(QStringLiteral("kiroku3"), QStringLiteral("1")), qint16(0));
+
+    // The next save writes the file anew: every line a section or a key,
+    // the quiz's value kept, the drill's saved.
+    QVERIFY(store.writeInt(QStringLiteral("kiroku3"), QStringLiteral("2"), 30));
+    const QByteArray written = fileBytes(store.filePath());
+    for (const QByteArray &line : written.split('\n')) {
+        QVERIFY2(line.isEmpty() || (line.startsWith('[') && line.endsWith(']')) || line.indexOf('=') > 0,
+                 written.constData());
+    }
+    const common::SettingsStore other;
+    QCOMPARE(other.readInt16(QStringLiteral("kiroku3"), QStringLiteral("2")), qint16(30));
+    QCOMPARE(other.read(QStringLiteral("kiroku2"), QStringLiteral("1"), QString()), quizValue);
+}
+
+void TestStore::saveFailureIsReported_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("writable folder") << "writable" << true;
+    QTest::newRow("read-only file") << "read-only file" << false;
+    QTest::newRow("read-only folder") << "read-only folder" << false;
+    QTest::newRow("config folder is a file") << "folder is a file" << false;
+}
+
+void TestStore::saveFailureIsReported()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, saved);
+    // The probe runs in a process of its own, as an ordinary user.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadOther | QFile::ExeOther));
+    const QString config = root.filePath(QStringLiteral("config"));
+    const QString ini = config + QStringLiteral("/Fennowick.ini");
+    const QByteArray before("[kiroku2]\n1=107\n");
+    if (situation == QLatin1String("folder is a file")) {
+        // ~/.config is a file: no folder can be made for the store.
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a folder");
+    } else {
+        QVERIFY(QDir().mkpath(config));
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+        file.close();
+        QVERIFY(giveToProbe(config) && giveToProbe(ini));
+        if (situation == QLatin1String("read-only file"))
+            QVERIFY(::chmod(QFile::encodeName(ini).constData(), 0444) == 0);
+        if (situation == QLatin1String("read-only folder"))
+            QVERIFY(::chmod(QFile::encodeName(config).constData(), 0555) == 0);
+    }
+
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-probe")});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(),
+             saved ? QStringLiteral("saved") : QStringLiteral("not saved"));
+    if (situation.startsWith(QLatin1String("read-only")))
+        QCOMPARE(fileBytes(ini), before);
+    ::chmod(QFile::encodeName(config).constData(), 0755); // so that the folder can be removed
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--save-probe") == 0) {
+        if (geteuid() == 0 && (setgid(kProbeUser) != 0 || setuid(kProbeUser) != 0))
+            return 3;
+        common::SettingsStore store;
+        const bool saved = store.writeInt(QStringLiteral("kiroku3"), QStringLiteral("1"), 50);
+        std::printf("%s\n", saved ? "saved" : "not saved");
+        return 0;
+    }
+    TestStore test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_store.moc"

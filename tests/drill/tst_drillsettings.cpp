@@ -52,13 +52,17 @@ void TestDrillSettings::storedTexts_data()
     QTest::newRow("empty store") << QStringList{"-", "-", "-"} << 10 << 10 << 1500;
     QTest::newRow("stored values") << QStringList{"500", "30", "60"} << 500 << 30 << 60;
     QTest::newRow("maximum 0 means nothing stored") << QStringList{"0", "50", "3000"} << 10 << 10 << 1500;
-    QTest::newRow("values outside the lists") << QStringList{"7", "8", "800"} << 7 << 8 << 800;
+    // A value the settings window cannot choose reads as its setting's
+    // default; the other settings keep theirs.
+    QTest::newRow("values outside the lists") << QStringList{"7", "8", "800"} << 10 << 10 << 1500;
+    QTest::newRow("negative values (problem 0/0)") << QStringList{"-1", "-3", "-5"} << 10 << 10 << 1500;
+    QTest::newRow("count outside, others kept") << QStringList{"50", "7", "3000"} << 50 << 10 << 3000;
     QTest::newRow("maximum not a number") << QStringList{"abc", "20", "500"} << 10 << 10 << 1500;
     QTest::newRow("maximum beyond 16 bits") << QStringList{"40000", "20", "500"} << 10 << 10 << 1500;
     QTest::newRow("fraction") << QStringList{"1.5", "20", "500"} << 10 << 10 << 1500;
-    QTest::newRow("count not a number") << QStringList{"30", "x", "500"} << 30 << 0 << 500;
-    QTest::newRow("time beyond 16 bits") << QStringList{"30", "20", "99999"} << 30 << 20 << 0;
-    QTest::newRow("only the maximum stored") << QStringList{"20", "-", "-"} << 20 << 0 << 0;
+    QTest::newRow("count not a number") << QStringList{"30", "x", "500"} << 30 << 10 << 500;
+    QTest::newRow("time beyond 16 bits") << QStringList{"30", "20", "99999"} << 30 << 20 << 1500;
+    QTest::newRow("only the maximum stored") << QStringList{"20", "-", "-"} << 20 << 10 << 1500;
 }
 
 void TestDrillSettings::storedTexts()

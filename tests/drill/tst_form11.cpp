@@ -61,7 +61,7 @@ private slots:
     void firstRunDefaults();
     void settingsWindowWrites_data();
     void settingsWindowWrites();
-    void settingsWindowKeepsValueOutsideItsLists();
+    void valueOutsideTheListsReadsAsDefault();
     void menuChoiceIsWrittenWhenDrillCloses();
     void settingsWindowOverridesMenuChoice();
     void rightPressOpensMenuOnlyOnEnabledButtons();
@@ -225,19 +225,21 @@ void TestForm11::settingsWindowWrites()
                                              qint16(stored[2].toInt())}));
 }
 
-void TestForm11::settingsWindowKeepsValueOutsideItsLists()
+void TestForm11::valueOutsideTheListsReadsAsDefault()
 {
+    // A hand-edited store: values no option offers read as their setting's
+    // default in both windows, and the settings window writes the defaults.
     store(7, 20, 800);
     Form11 &form = openDrill();
-    QCOMPARE(form.settings(), (DrillSettings{7, 20, 800}));
+    QCOMPARE(form.settings(), (DrillSettings{10, 20, 1500}));
     QTest::mouseDClick(form.Text1, Qt::LeftButton);
     QPointer<Form10> settings = form.settingsWindow();
     QTRY_VERIFY(settings && settings->isVisible());
-    for (auto *option : settings->Option1)
-        QVERIFY(!option->isChecked());
+    QVERIFY(settings->Option1[0]->isChecked());
     QVERIFY(settings->Option2[1]->isChecked());
+    QVERIFY(settings->Option3[2]->isChecked());
     QTest::mouseClick(settings->Command1, Qt::LeftButton);
-    QCOMPARE((QStringList{storedText(1), storedText(2), storedText(3)}), (QStringList{"7", "20", "800"}));
+    QCOMPARE((QStringList{storedText(1), storedText(2), storedText(3)}), (QStringList{"10", "20", "1500"}));
 }
 
 void TestForm11::menuChoiceIsWrittenWhenDrillCloses()

@@ -7,6 +7,7 @@
 #include "common/childrun.h"
 #include "common/mci.h"
 #include "common/sound.h"
+#include "common/soundfixtures.h"
 #include "common/ui.h"
 
 #include <QApplication>
@@ -289,18 +290,23 @@ void TestForm12::brokenSoundStopsSearch_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("hits are not shown") << "1234" << QStringList{};
-    QTest::newRow("impossible still says so") << "1111" << QStringList{QStringLiteral("不可能でした")};
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray text("this is not a sound file at all");
+    QTest::newRow("hits are not shown") << "1234" << QStringList{} << text;
+    QTest::newRow("impossible still says so") << "1111" << QStringList{QStringLiteral("不可能でした")} << text;
+    // Once this header ended the program inside the audio library.
+    QTest::newRow("WAV with no channels") << "1234" << QStringList{} << fixtures::zeroChannelWav();
 }
 
 void TestForm12::brokenSoundStopsSearch()
 {
     QFETCH(QString, digits);
     QFETCH(QStringList, shown);
+    QFETCH(QByteArray, bytes);
     QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("サウンド")));
     QFile wav(m_folder->filePath(QStringLiteral("サウンド/catch.WAV")));
     QVERIFY(wav.open(QIODevice::WriteOnly));
-    wav.write("this is not a sound file at all");
+    wav.write(bytes);
     wav.close();
 
     Form12 &form = openWindow(m_folder->path());

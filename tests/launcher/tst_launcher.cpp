@@ -244,16 +244,20 @@ void TestLauncher::deviceErrorStopsTheHandler_data()
 {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("click sound") << "CLICK.WAV" << Qt::LeftButton;
-    QTest::newRow("right-click sound") << "GS1.WAV" << Qt::RightButton;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("click sound") << "CLICK.WAV" << Qt::LeftButton << QByteArray("not a sound at all");
+    QTest::newRow("right-click sound") << "GS1.WAV" << Qt::RightButton << QByteArray("not a sound at all");
+    // Once this header ended the launcher inside the audio library.
+    QTest::newRow("click sound with no channels") << "CLICK.WAV" << Qt::LeftButton << fixtures::zeroChannelWav();
 }
 
 void TestLauncher::deviceErrorStopsTheHandler()
 {
     QFETCH(QString, sound);
     QFETCH(Qt::MouseButton, button);
+    QFETCH(QByteArray, bytes);
     // A sound file that no decoder accepts: the device refuses to open it.
-    QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("サウンド/") + sound), "not a sound at all"));
+    QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("サウンド/") + sound), bytes));
     showMenu();
     QTest::mouseClick(m_menu->Command1, button);
     QTest::qWait(500);

@@ -5,6 +5,8 @@
 
 #include "quizfixture.h"
 
+#include "common/soundfixtures.h"
+
 #include "quiz/form7.h"
 
 #include "common/childrun.h"
@@ -55,6 +57,7 @@ private slots:
     void pinponWhenRight();
     void passWhenWrong();
     void missingSoundStillJudges();
+    void unplayableSoundLeavesAnswerUnjudged_data();
     void unplayableSoundLeavesAnswerUnjudged();
     void noAudioOutputStillJudges();
 
@@ -161,9 +164,18 @@ void TestQuizSound::missingSoundStillJudges()
     QVERIFY(m_messages->records().isEmpty());
 }
 
+void TestQuizSound::unplayableSoundLeavesAnswerUnjudged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not a sound") << QByteArray("this is not a sound").repeated(20);
+    // Once this header ended the quiz inside the audio library.
+    QTest::newRow("WAV with no channels") << fixtures::zeroChannelWav();
+}
+
 void TestQuizSound::unplayableSoundLeavesAnswerUnjudged()
 {
-    writeFile(m_folder->soundPath(QStringLiteral("PINPON.WAV")), QByteArray("this is not a sound").repeated(20));
+    QFETCH(QByteArray, bytes);
+    writeFile(m_folder->soundPath(QStringLiteral("PINPON.WAV")), bytes);
     startForm(true);
     QTest::mouseClick(m_form->Command3, Qt::LeftButton);
     QCOMPARE(m_messages->records().size(), 1);
