@@ -2,6 +2,7 @@
 
 #include "colours.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -22,7 +23,15 @@ QString cannotLoad(const QString &path)
 
 LoadedPicture loadPicture(const QString &path)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, cannotLoad(path)};
+    return loadPicture(file, path);
+}
+
+LoadedPicture loadPicture(QIODevice &device, const QString &path)
+{
+    QImageReader reader(&device);
     // The name says nothing: a JPEG called .gif loads, a text called .jpg does not.
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

@@ -3,6 +3,7 @@
 // pointer.
 
 #include <QColor>
+#include <QIODevice>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -28,6 +29,9 @@ struct LoadedPicture
 // else (damaged, empty, another format, too large to decode within Qt's
 // allocation limit) gives an error message and no image.
 LoadedPicture loadPicture(const QString &path);
+// The same for a picture already opened for reading; `path` names it in the
+// message.
+LoadedPicture loadPicture(QIODevice &device, const QString &path);
 
 // The pixel of an image of `imageSize` shown stretched over `shownSize`
 // (device-independent pixels) that lies under `pos`; nullopt outside it and

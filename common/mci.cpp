@@ -465,43 +465,54 @@ bool parseOpen(const QString &arguments, QString &path, QString &alias)
 
 } // namespace
 
+MciCommand parseMciCommand(const QString &command)
+{
+    MciCommand parsed;
+    const QString trimmed = command.trimmed();
+    const qsizetype blank = trimmed.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    parsed.verb = (blank < 0 ? trimmed : trimmed.left(blank)).toLower();
+    const QString arguments = blank < 0 ? QString() : trimmed.mid(blank + 1).trimmed();
+    const QStringList words = arguments.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+
+    if (parsed.verb == QLatin1String("open")) {
+        if (!parseOpen(arguments, parsed.path, parsed.alias))
+            parsed.error = MciBadSyntax;
+    } else if (parsed.verb == QLatin1String("play")) {
+        const bool ok = words.size() == 1
+            || (words.size() == 2 && words.at(1).compare(QLatin1String("notify"), Qt::CaseInsensitive) == 0);
+        if (ok)
+            parsed.alias = words.at(0).toLower();
+        else
+            parsed.error = MciBadSyntax;
+    } else if (parsed.verb == QLatin1String("close")) {
+        if (words.size() == 1)
+            parsed.alias = words.at(0).toLower();
+        else
+            parsed.error = MciBadSyntax;
+    } else {
+        parsed.error = MciUnknownCommand;
+    }
+    return parsed;
+}
+
 qint32 SendMciCommand(const QString &command, QString &text)
 {
     text.clear();
-    const QString trimmed = command.trimmed();
-    const qsizetype blank = trimmed.indexOf(QRegularExpression(QStringLiteral("\\s")));
-    const QString verb = (blank < 0 ? trimmed : trimmed.left(blank)).toLower();
-    const QString arguments = blank < 0 ? QString() : trimmed.mid(blank + 1).trimmed();
-    const QStringList words = arguments.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const MciCommand parsed = parseMciCommand(command);
+    if (parsed.error == MciUnknownCommand) {
+        text = QStringLiteral("不明なコマンドです: %1").arg(parsed.verb.isEmpty() ? command : parsed.verb);
+        return MciUnknownCommand;
+    }
+    if (parsed.error != MciOk) {
+        text = QStringLiteral("%1 コマンドの書き方が正しくありません: %2").arg(parsed.verb, command);
+        return parsed.error;
+    }
     Devices &devices = Devices::instance();
-
-    if (verb == QLatin1String("open")) {
-        QString path;
-        QString alias;
-        if (!parseOpen(arguments, path, alias)) {
-            text = QStringLiteral("open コマンドの書き方が正しくありません: %1").arg(command);
-            return MciBadSyntax;
-        }
-        return devices.open(path, alias, text);
-    }
-    if (verb == QLatin1String("play")) {
-        const bool ok = words.size() == 1
-            || (words.size() == 2 && words.at(1).compare(QLatin1String("notify"), Qt::CaseInsensitive) == 0);
-        if (!ok) {
-            text = QStringLiteral("play コマンドの書き方が正しくありません: %1").arg(command);
-            return MciBadSyntax;
-        }
-        return devices.play(words.at(0).toLower(), text);
-    }
-    if (verb == QLatin1String("close")) {
-        if (words.size() != 1) {
-            text = QStringLiteral("close コマンドの書き方が正しくありません: %1").arg(command);
-            return MciBadSyntax;
-        }
-        return devices.close(words.at(0).toLower(), text);
-    }
-    text = QStringLiteral("不明なコマンドです: %1").arg(verb.isEmpty() ? command : verb);
-    return MciUnknownCommand;
+    if (parsed.verb == QLatin1String("open"))
+        return devices.open(parsed.path, parsed.alias, text);
+    if (parsed.verb == QLatin1String("play"))
+        return devices.play(parsed.alias, text);
+    return devices.close(parsed.alias, text);
 }
 
 QString GetShortPath(const QString &path)

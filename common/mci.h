@@ -32,6 +32,18 @@ enum MciError : qint32 {
     MciPlayFailed = 268,
 };
 
+// One command string taken apart: its verb (in lower case), the file of an
+// open command, the device alias (in lower case), and MciUnknownCommand or
+// MciBadSyntax when the command cannot be run.
+struct MciCommand
+{
+    QString verb;
+    QString path;
+    QString alias;
+    qint32 error = MciOk;
+};
+MciCommand parseMciCommand(const QString &command);
+
 // Runs one command string. `text` receives the command's return text
 // (empty on success) or, on failure, the error description.
 qint32 SendMciCommand(const QString &command, QString &text);

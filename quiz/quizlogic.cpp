@@ -129,8 +129,11 @@ std::optional<QStringList> readQuestionLines(const QString &path, int k)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    return questionLines(file.readAll(), k);
+}
 
+std::optional<QStringList> questionLines(const QByteArray &bytes, int k)
+{
     // Every line is counted, but only question k's lines are decoded: in
     // both encodings the files come in, CR and LF bytes are line ends and
     // nothing else. Lines end at CR, CR LF or LF, as everywhere in the suite.

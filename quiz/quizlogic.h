@@ -4,6 +4,7 @@
 // the access codes of the hidden pictures. Form7 applies them; the tests
 // check them directly.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -86,6 +87,8 @@ QString missingKeyMessage(const KeyFileResult &result);
 // time. nullopt when the file cannot be read or holds more than
 // kMaxQuestionLines lines.
 std::optional<QStringList> readQuestionLines(const QString &path, int k);
+// The same for a question file's bytes.
+std::optional<QStringList> questionLines(const QByteArray &bytes, int k);
 
 // ---- Round ---------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +65,7 @@ private slots:
     void valueOutsideTheListsReadsAsDefault();
     void menuChoiceIsWrittenWhenDrillCloses();
     void settingsWindowOverridesMenuChoice();
+    void unsavedSettingsAreToldOnce();
     void rightPressOpensMenuOnlyOnEnabledButtons();
     void menuChoiceAppliesFromNextProblem();
     void operandsCoverOneToMaximum();
@@ -108,6 +110,7 @@ void TestForm11::init()
 void TestForm11::cleanup()
 {
     m_form.reset();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
     m_draws.clear();
     m_messages.clear();
     common::setMessageBoxSink({});
@@ -269,6 +272,34 @@ void TestForm11::settingsWindowOverridesMenuChoice()
     QCOMPARE(storedText(1), QStringLiteral("30"));
     activate(&form);
     QCOMPARE(form.settings().maxNumber, qint16(30));
+}
+
+void TestForm11::unsavedSettingsAreToldOnce()
+{
+    // The config folder is a file: no save can succeed. The settings window
+    // tells so when it closes; the drill window's save at the end says
+    // nothing more in the same run.
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral(".config"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, notAFolder);
+
+    Form11 &form = openDrill();
+    QTest::mouseDClick(form.Text1, Qt::LeftButton);
+    QPointer<Form10> settings = form.settingsWindow();
+    QTRY_VERIFY(settings && settings->isVisible());
+    QTest::mouseClick(settings->Option1[3], Qt::LeftButton); // 50
+    QTest::mouseClick(settings->Command1, Qt::LeftButton);
+    QTRY_VERIFY(!settings);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).title, QStringLiteral("Brenquist"));
+    QVERIFY2(m_messages.at(0).text.contains(notAFolder), qPrintable(m_messages.at(0).text));
+
+    form.dddItems[5]->trigger();
+    form.close();
+    QCOMPARE(m_messages.size(), 1);
 }
 
 void TestForm11::rightPressOpensMenuOnlyOnEnabledButtons()
@@ -450,8 +481,10 @@ void TestForm11::drillScores_data()
     QTest::addColumn<QString>("score");
 
     QTest::newRow("7 of 10") << 10 << "rrwrrwrrwr" << "正解率＝70％でした";
-    QTest::newRow("1 of 8 (stored count 8)") << 8 << "rwwwwwww" << "正解率＝12％でした";
-    QTest::newRow("3 of 8") << 8 << "rwrwrwww" << "正解率＝38％でした";
+    // A half goes to the even neighbour. (A stored count of 8, no longer
+    // readable, once gave these; "終わり" after eight answers does now.)
+    QTest::newRow("1 of 8 then 終わり") << 10 << "rwwwwwwwe" << "正解率＝12％でした";
+    QTest::newRow("3 of 8 then 終わり") << 10 << "rwrwrwwwe" << "正解率＝38％でした";
     QTest::newRow("2 of 3 then 終わり") << 10 << "rwre" << "正解率＝67％でした";
     QTest::newRow("none right") << 10 << "wwwe" << "正解率＝0％でした";
     QTest::newRow("skips count for nothing") << 10 << "srsrsrsrsr" << "正解率＝100％でした";

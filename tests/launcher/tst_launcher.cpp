@@ -245,10 +245,10 @@ void TestLauncher::deviceErrorStopsTheHandler_data()
     QTest::addColumn<QString>("sound");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("click sound") << "CLICK.WAV" << Qt::LeftButton << QByteArray("not a sound at all");
-    QTest::newRow("right-click sound") << "GS1.WAV" << Qt::RightButton << QByteArray("not a sound at all");
     // Once this header ended the launcher inside the audio library.
     QTest::newRow("click sound with no channels") << "CLICK.WAV" << Qt::LeftButton << fixtures::zeroChannelWav();
+    QTest::newRow("click sound") << "CLICK.WAV" << Qt::LeftButton << QByteArray("not a sound at all");
+    QTest::newRow("right-click sound") << "GS1.WAV" << Qt::RightButton << QByteArray("not a sound at all");
 }
 
 void TestLauncher::deviceErrorStopsTheHandler()

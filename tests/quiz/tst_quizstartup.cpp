@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -86,6 +88,7 @@ private slots:
     void soundSwitch();
     void signalClosesAndSaves_data();
     void signalClosesAndSaves();
+    void unsavedProgressIsTold();
 
     void codeEntry_data();
     void codeEntry();
@@ -115,6 +118,7 @@ void TestQuizStartup::init()
 void TestQuizStartup::cleanup()
 {
     m_form.reset();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
     m_folder.reset();
     m_messages.reset();
     common::setMessageBoxSink({});
@@ -345,6 +349,24 @@ void TestQuizStartup::signalClosesAndSaves()
     // The store holds what closing the window writes: the question on
     // screen, the sound switched on, the start counted, the version.
     QCOMPARE(storedValues(), (QList<int>{102, 201, 301, 1, 1, 307, 0, 0}));
+}
+
+void TestQuizStartup::unsavedProgressIsTold()
+{
+    // The config folder is a file, so the progress and the sound switch
+    // cannot be saved: the user is told, naming the file.
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral(".config"));
+    writeFile(notAFolder, "a file where the folder should be");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, notAFolder);
+    startForm();
+    QTest::mouseClick(m_form->Label3, Qt::LeftButton); // sound on
+    m_form->close();
+    QCOMPARE(m_messages->records().size(), 1);
+    const common::MessageRecord &told = m_messages->records().first();
+    QCOMPARE(told.title, QStringLiteral("Quendrilo"));
+    QVERIFY2(told.text.contains(QStringLiteral("設定を保存できませんでした")), qPrintable(told.text));
+    QVERIFY2(told.text.contains(notAFolder + QStringLiteral("/Fennowick.ini")), qPrintable(told.text));
 }
 
 void TestQuizStartup::codeEntry_data()

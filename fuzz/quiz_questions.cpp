@@ -1,0 +1,27 @@
+// The quiz's question reader: question k's four lines out of a question
+// file, found by counting line ends in the raw bytes and decoding only that
+// slice. It must read exactly what decoding the whole file and taking lines
+// 4k-3 to 4k would read.
+
+#include "harness.h"
+
+#include "common/textfile.h"
+#include "quiz/quizlogic.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const int k = data[0] % 40 + 1; // question 1 to 40
+    const QByteArray bytes = fuzzing::bytes(data + 1, size - 1);
+    const std::optional<QStringList> read = quendrilo::questionLines(bytes, k);
+
+    const QStringList all = common::splitLines(common::decodeText(bytes));
+    if (all.size() > quendrilo::kMaxQuestionLines) {
+        FUZZ_CHECK(!read);
+        return 0;
+    }
+    FUZZ_CHECK(read.has_value());
+    FUZZ_CHECK(*read == all.mid(4 * (k - 1), 4));
+    return 0;
+}

@@ -1,0 +1,42 @@
+// The sound file checks made before the audio library sees a file: WAV
+// (and AIFF behind a WAV name) headers and MIDI chunks. What the WAV and
+// AIFF checks let through is then opened by the audio library itself, as a
+// program would open it, and must not bring it down.
+
+#include "harness.h"
+
+#include "common/mci.h"
+
+#include <QBuffer>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The silent output: opening a sound needs an open mixer.
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::fprintf(stderr, "no audio output: %s\n", SDL_GetError());
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QByteArray bytes = fuzzing::bytes(data, size);
+    (void)common::isWellFormedMidi(bytes);
+
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    const bool wave = common::isWellFormedWav(file);
+    const bool aiff = common::isWellFormedAiff(file);
+    FUZZ_CHECK(!(wave && aiff));
+    if (wave || aiff) {
+        Mix_Music *music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(data, int(size)), MUS_WAV, SDL_TRUE);
+        if (music)
+            Mix_FreeMusic(music);
+    }
+    return 0;
+}
