@@ -31,25 +31,11 @@ bool readStoreFile(QIODevice &device, QSettings::SettingsMap &map)
 
 bool writeStoreFile(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    // Keys without a section first, then one block per section.
-    QByteArray out;
-    QMap<QString, QList<QPair<QString, QString>>> sections;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
-        const QString value = oneLine(it.value().toString());
-        if (slash < 0)
-            out += (oneLine(it.key()) + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
-        else
-            sections[it.key().left(slash)].append({it.key().mid(slash + 1), value});
-    }
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        if (!out.isEmpty())
-            out += '\n';
-        out += (QLatin1Char('[') + oneLine(it.key()) + QStringLiteral("]\n")).toUtf8();
-        for (const auto &[key, value] : it.value())
-            out += (oneLine(key) + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
-    }
-    return device.write(out) == out.size();
+    QMap<QString, QString> texts;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        texts.insert(it.key(), it.value().toString());
+    const QByteArray bytes = storeFileBytes(texts);
+    return device.write(bytes) == bytes.size();
 }
 
 // QSettings keeps its locking, merging and atomic replacement; the file's
@@ -86,6 +72,29 @@ QMap<QString, QString> parseStoreFile(const QByteArray &bytes)
             texts.insert(section.isEmpty() ? key : sectionKey(section, key), line.mid(equals + 1).trimmed());
     }
     return texts;
+}
+
+QByteArray storeFileBytes(const QMap<QString, QString> &texts)
+{
+    // Keys without a section first (also those that a "section/key" split
+    // would leave without one of its two names), then one block per section.
+    QByteArray out;
+    QMap<QString, QList<QPair<QString, QString>>> sections;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
+        if (slash <= 0 || slash == it.key().size() - 1)
+            out += (oneLine(it.key()) + QLatin1Char('=') + oneLine(it.value()) + QLatin1Char('\n')).toUtf8();
+        else
+            sections[it.key().left(slash)].append({it.key().mid(slash + 1), it.value()});
+    }
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        if (!out.isEmpty())
+            out += '\n';
+        out += (QLatin1Char('[') + oneLine(it.key()) + QStringLiteral("]\n")).toUtf8();
+        for (const auto &[key, value] : it.value())
+            out += (oneLine(key) + QLatin1Char('=') + oneLine(value) + QLatin1Char('\n')).toUtf8();
+    }
+    return out;
 }
 
 SettingsStore::SettingsStore(QString application)

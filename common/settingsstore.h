@@ -52,6 +52,8 @@ private:
 
 // The store file's "section/key" texts, as the store reads them.
 QMap<QString, QString> parseStoreFile(const QByteArray &bytes);
+// The file that holds those texts, as the store writes it.
+QByteArray storeFileBytes(const QMap<QString, QString> &texts);
 
 // Reads a decimal 16-bit integer text (optional sign, digits, surrounding
 // blanks allowed); anything else gives 0 with *ok false.

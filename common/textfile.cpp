@@ -140,6 +140,26 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QString breakLongLines(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / kLongestShownLine + 1);
+    qsizetype copied = 0; // of `text`, into `shown`
+    qsizetype start = 0;  // of the current piece
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator) {
+            start = i + 1;
+        } else if (i - start >= kLongestShownLine && !c.isLowSurrogate()) {
+            // A low surrogate stays with its high one, one past the length.
+            shown.append(QStringView(text).mid(copied, i - copied)).append(QLatin1Char('\n'));
+            copied = start = i;
+        }
+    }
+    return copied == 0 ? text : shown.append(QStringView(text).mid(copied));
+}
+
 std::optional<QStringList> readTextLines(const QString &path)
 {
     QFile file(path);

@@ -35,6 +35,17 @@ QByteArray encodeWindows31J(const QString &text);
 // an ending still counts; an empty text has no lines.
 QStringList splitLines(const QString &text);
 
+// The longest line a text box is given.
+inline constexpr qsizetype kLongestShownLine = 1024;
+
+// The text as a text box should be given it: a line longer than
+// kLongestShownLine characters is broken into pieces of that length (one
+// more where a surrogate pair would be split). A box lays out a line without break
+// opportunities in time that grows with the square of its length (one line
+// of 256 KB took seconds), so every text read from a file is shown through
+// this; shorter lines are left as they are.
+QString breakLongLines(const QString &text);
+
 // Reads a whole text file as lines; nullopt when it cannot be opened.
 std::optional<QStringList> readTextLines(const QString &path);
 

@@ -1,6 +1,6 @@
-// The make-10 window's input rule and the search behind it. Every line the
-// search reports is checked with exact fractions: its digits are the four
-// given, in some order, and its value is 10.
+// The make-10 window's input rule and the search behind it. The search must
+// report exactly the expressions that an independent evaluation with exact
+// fractions finds worth 10, each once, and count every hit.
 
 #include "harness.h"
 
@@ -32,35 +32,38 @@ Fraction apply(Fraction a, QChar op, Fraction b)
     }
 }
 
-// "d?d?d?d" with * and / before + and -, left to right.
-bool worthTen(const QString &line, std::array<int, 4> &digits)
+// Digits x0..x3 joined by the operators op0..op2 ('+', '-', '*', '/'),
+// with * and / before + and -, left to right: exactly 10?
+bool worthTen(const std::array<int, 4> &x, const std::array<char, 3> &op)
 {
-    if (line.size() != 7)
-        return false;
-    QList<Fraction> terms;
-    QList<QChar> ops;
-    for (int i = 0; i < 7; i += 2) {
-        if (!line[i].isDigit())
-            return false;
-        digits[i / 2] = line[i].digitValue();
-        const Fraction value{digits[i / 2], 1};
-        if (i > 0 && (line[i - 1] == u'*' || line[i - 1] == u'/')) {
-            if (line[i - 1] == u'/' && digits[i / 2] == 0)
+    Fraction terms[4] = {{x[0], 1}};
+    char joins[3];
+    int count = 1;
+    for (int i = 1; i < 4; ++i) {
+        if (op[i - 1] == '*' || op[i - 1] == '/') {
+            if (op[i - 1] == '/' && x[i] == 0)
                 return false;
-            terms.back() = apply(terms.back(), line[i - 1], value);
+            terms[count - 1] = apply(terms[count - 1], QLatin1Char(op[i - 1]), {x[i], 1});
         } else {
-            if (i > 0)
-                ops.append(line[i - 1]);
-            terms.append(value);
+            joins[count - 1] = op[i - 1];
+            terms[count++] = {x[i], 1};
         }
     }
     Fraction sum = terms[0];
-    for (int j = 0; j < ops.size(); ++j) {
-        if (ops[j] != u'+' && ops[j] != u'-')
-            return false;
-        sum = apply(sum, ops[j], terms[j + 1]);
+    for (int j = 1; j < count; ++j)
+        sum = apply(sum, QLatin1Char(joins[j - 1]), terms[j]);
+    return sum.num == 10 * sum.den;
+}
+
+QString lineText(const std::array<int, 4> &x, const std::array<char, 3> &op)
+{
+    QString line;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            line += QLatin1Char(op[i - 1]);
+        line += QChar(u'0' + x[i]);
     }
-    return sum.den != 0 && sum.num == 10 * sum.den;
+    return line;
 }
 
 void checkSearch(const std::array<int, 4> &digits)
@@ -75,17 +78,12 @@ void checkSearch(const std::array<int, 4> &digits)
     std::array<int, 4> order = {0, 1, 2, 3};
     const char ops[4] = {'+', '-', '*', '/'};
     do {
+        const std::array<int, 4> x = {digits[order[0]], digits[order[1]], digits[order[2]], digits[order[3]]};
         for (int o = 0; o < 64; ++o) {
-            QString line;
-            for (int i = 0; i < 4; ++i) {
-                if (i > 0)
-                    line += QLatin1Char(ops[(o >> (2 * (i - 1))) & 3]);
-                line += QChar(u'0' + digits[order[i]]);
-            }
-            std::array<int, 4> used{};
-            if (worthTen(line, used)) {
+            const std::array<char, 3> op = {ops[o & 3], ops[(o >> 2) & 3], ops[(o >> 4) & 3]};
+            if (worthTen(x, op)) {
                 ++hits;
-                worth.insert(line);
+                worth.insert(lineText(x, op));
             }
         }
     } while (std::next_permutation(order.begin(), order.end()));

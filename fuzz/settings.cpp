@@ -48,8 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(value == 0);
     }
 
-    // Through the store itself: a file of its own for every input, so that
-    // no cached reading of an earlier one is used.
+    // What the store writes reads back as the same texts.
+    FUZZ_CHECK(common::parseStoreFile(common::storeFileBytes(texts)) == texts);
+
+    // Through the store itself, for one input in sixteen (a save waits for
+    // the disk): a file of its own for every input, so that no cached
+    // reading of an earlier one is used.
+    if (size == 0 || data[0] % 16 != 0)
+        return 0;
     static int run = 0;
     const QString application = QStringLiteral("fuzz%1").arg(++run);
     common::SettingsStore store(application);

@@ -234,7 +234,7 @@ void Form3::ShowDescription()
         m_viewer = new Form1;
     common::showModeless(m_viewer);
     m_viewer->setWindowTitle(m_descriptionName + QStringLiteral("について"));
-    m_viewer->Text1->setPlainText(text);
+    m_viewer->Text1->setPlainText(common::breakLongLines(text));
 }
 
 void Form3::closeEvent(QCloseEvent *event)

@@ -599,7 +599,7 @@ void Form7::setText1Colour(const QColor &colour)
 
 void Form7::setText1(const QString &text)
 {
-    Text1->setPlainText(text);
+    Text1->setPlainText(common::breakLongLines(text));
     // The box has no scroll bar: a text longer than it holds at its size is
     // drawn smaller, so it is read whole.
     common::fitFont(Text1, m_text1Font);

@@ -59,7 +59,7 @@ void Form8::Form_Load()
     QString text;
     for (const QString &line : *lines)
         text += line + QLatin1Char('\n');
-    Text1->setPlainText(text);
+    Text1->setPlainText(common::breakLongLines(text));
 }
 
 void Form8::Command1_Click()

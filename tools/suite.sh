@@ -31,19 +31,8 @@ case "$mode" in
   package) packages+=(dpkg-dev file lintian) ;;
 esac
 
-sudo_cmd=()
-if [[ "$(id -u)" != 0 ]]; then
-  sudo_cmd=(sudo)
-fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$root/tools/install-packages.sh"
+install_packages "${packages[@]}"
 
 case "$mode" in
 test)

@@ -5,6 +5,7 @@
 #include "common/textfile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +21,8 @@ private slots:
     void detectEncoding();
     void decode_data();
     void decode();
+    void breakLongLines_data();
+    void breakLongLines();
     void readTextLines_data();
     void readTextLines();
     void readMissingFile();
@@ -136,6 +139,34 @@ void TestFiles::decode()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(common::decodeText(bytes), text);
+}
+
+void TestFiles::breakLongLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("lengths"); // of the lines given to a box
+    const QString a(1000, u'a');
+    const QString smile = QStringLiteral("\U0001F600");
+    QTest::newRow("short lines as they are") << (a + QStringLiteral("\r\n") + a) << QList<int>{1000, 1000};
+    QTest::newRow("exactly the longest") << QString(1024, u'x') << QList<int>{1024};
+    QTest::newRow("one long line in pieces") << QString(2500, u'x') << QList<int>{1024, 1024, 452};
+    QTest::newRow("every line counts alone") << (QString(1500, u'x') + u'\n' + QString(1030, u'y'))
+                                             << QList<int>{1024, 476, 1024, 6};
+    // The pair of surrogates of one character stays together.
+    QTest::newRow("surrogate pair at the edge") << (QString(1023, u'x') + smile + u'z') << QList<int>{1025, 1};
+}
+
+void TestFiles::breakLongLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, lengths);
+    const QString shown = common::breakLongLines(text);
+    QList<int> got;
+    for (const QString &line : shown.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        got.append(int(line.size()));
+    QCOMPARE(got, lengths);
+    // Only line breaks were added.
+    QCOMPARE(QString(shown).remove(u'\n').remove(u'\r'), QString(text).remove(u'\n').remove(u'\r'));
 }
 
 void TestFiles::readTextLines_data()

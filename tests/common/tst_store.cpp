@@ -51,6 +51,8 @@ private slots:
     void readInt16_data();
     void readInt16();
     void twoProcessesSaveAtOnce();
+    void writtenFileReadsTheSame_data();
+    void writtenFileReadsTheSame();
     void damagedFileReadsAndIsReplaced_data();
     void damagedFileReadsAndIsReplaced();
     void saveFailureIsReported_data();
@@ -141,6 +143,28 @@ void TestStore::twoProcessesSaveAtOnce()
             QVERIFY2(store.readInt16(section, QString::number(key)) == key * 7, qPrintable(where));
         }
     }
+}
+
+void TestStore::writtenFileReadsTheSame_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("keys");
+    QTest::newRow("both programs") << QByteArray("[kiroku2]\n1=103\n[kiroku213]\n5=4\n[kiroku3]\n1=500\n") << 3;
+    QTest::newRow("keys before any section") << QByteArray("a=1\nb=2\n[s]\nc=3\n") << 3;
+    QTest::newRow("slash inside a key") << QByteArray("[a]\nb/c=1\n[d/e]\nf=2\n") << 2;
+    // Found by the fuzzer: a key before any section that begins (or ends)
+    // with "/" came back under another name.
+    QTest::newRow("loose key with a leading slash") << raw("\xff\xff\xff\xffu3\xff\xff\xff\xff=-1\r\n2=-3\r\n/5=-\xff" "5\r\n") << 3;
+    QTest::newRow("loose key with a trailing slash") << QByteArray("a/=1\n") << 1;
+}
+
+void TestStore::writtenFileReadsTheSame()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, keys);
+    const QMap<QString, QString> texts = common::parseStoreFile(bytes);
+    QCOMPARE(texts.size(), keys);
+    QCOMPARE(common::parseStoreFile(common::storeFileBytes(texts)), texts);
 }
 
 void TestStore::damagedFileReadsAndIsReplaced_data()

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <csignal>
@@ -70,6 +72,7 @@ private slots:
     void viewerIsReused();
     void missingDescription();
     void descriptionInUtf8WithLf();
+    void descriptionOfOneLongLine();
     void titleLabel();
     void background_data();
     void background();
@@ -414,6 +417,22 @@ void TestLauncher::descriptionInUtf8WithLf()
     QTest::mouseClick(m_menu->Command4, Qt::RightButton); // an empty file shows an empty text
     QCOMPARE(openWindows<Form1>().at(0)->windowTitle(), QStringLiteral("Quendriloについて"));
     QCOMPARE(openWindows<Form1>().at(0)->Text1->toPlainText(), QString());
+}
+
+void TestLauncher::descriptionOfOneLongLine()
+{
+    // 256 KB without a line break once took the viewer seconds: it is given
+    // the text in lines it lays out in linear time, and all of it is there.
+    const QByteArray line(256 * 1024, 'x');
+    writeDescription(QStringLiteral("Veskalind"), line);
+    showMenu();
+    QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+    const QList<Form1 *> viewers = openWindows<Form1>();
+    QCOMPARE(viewers.size(), 1);
+    const QTextDocument *text = viewers.first()->Text1->document();
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.length() - 1 <= common::kLongestShownLine);
+    QCOMPARE(text->toPlainText().remove(QLatin1Char('\n')), QString::fromLatin1(line));
 }
 
 void TestLauncher::titleLabel()

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTextLayout>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -88,6 +90,7 @@ private slots:
     void clickBeforeTheTick();
     void skippingWithoutAnswering();
     void questionFileMissing();
+    void questionOfOneLongLine();
 
 private:
     void startForm();
@@ -447,6 +450,23 @@ void TestQuizRound::questionFileMissing()
     QCOMPARE(m_form->questionNo(), 101);
     QCOMPARE(shown(), shownQuestion(101));
     QCOMPARE(m_form->saved(1), 101);
+}
+
+void TestQuizRound::questionOfOneLongLine()
+{
+    // A 1 MB question file without a line break once froze the window for
+    // minutes: the box is given it in lines it lays out in linear time, and
+    // the whole line is there.
+    const QByteArray line(1024 * 1024, 'x');
+    writeFile(m_folder->dataPath(QStringLiteral("Quendrilo-100.txt")), line);
+    startForm();
+    next();
+    QCOMPARE(m_form->questionNo(), 101);
+    const QTextDocument *shownDocument = m_form->Text1->document();
+    for (QTextBlock block = shownDocument->begin(); block.isValid(); block = block.next())
+        QVERIFY(block.length() - 1 <= common::kLongestShownLine);
+    QCOMPARE(shown().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')), QString::fromLatin1(line));
+    QVERIFY(m_messages->records().isEmpty());
 }
 
 QTEST_MAIN(TestQuizRound)
