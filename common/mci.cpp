@@ -343,9 +343,15 @@ private:
             if (device->tune && device->playRequested)
                 start(*device, ignored);
         }
+        releaseThreadData();
         --m_loadsInFlight;
         m_loadsDone.notify_all();
     }
+
+    // The audio library keeps data (its last error text) for every thread
+    // that calls it, and frees it by itself only for threads it started: a
+    // worker gives it back before it ends.
+    void releaseThreadData() { m_sdl->TLSCleanup(); }
 
     qint32 start(Device &device, QString &text)
     {
@@ -398,6 +404,7 @@ private:
             ++m_loadsInFlight;
             std::thread([this, music = device.music] {
                 m_sdl->Mix_FreeMusic(music);
+                releaseThreadData();
                 std::lock_guard lock(m_mutex);
                 --m_loadsInFlight;
                 m_loadsDone.notify_all();

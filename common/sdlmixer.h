@@ -18,6 +18,7 @@ struct Api
     const char *(*GetError)();
     void (*ClearError)();
     SDL_bool (*SetHint)(const char *, const char *);
+    void (*TLSCleanup)();
     int (*Mix_Init)(int);
     void (*Mix_Quit)();
     int (*Mix_SetSoundFonts)(const char *);
