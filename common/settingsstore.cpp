@@ -19,6 +19,32 @@ QString oneLine(QString text)
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// Whether a line "name=value" reads back as this name: a key neither empty
+// nor with blanks around it, without "=", that makes neither a comment nor,
+// with its value, a section line.
+bool keepsItsName(QStringView name, QStringView value)
+{
+    return !name.isEmpty() && name == name.trimmed() && !name.contains(QLatin1Char('='))
+        && !name.startsWith(QLatin1Char(';')) && !name.startsWith(QLatin1Char('#'))
+        && !(name.startsWith(QLatin1Char('[')) && value.endsWith(QLatin1Char(']')));
+}
+
+// Where a "section/key" text is split into the section it is written under
+// and the key's line: at the first "/" from which both read back as they
+// were (sections and keys may hold "/" themselves); -1 when the text is
+// written as it is, before all sections.
+qsizetype sectionSplit(const QString &key, const QString &value)
+{
+    for (qsizetype slash = key.indexOf(QLatin1Char('/')); slash >= 0;
+         slash = key.indexOf(QLatin1Char('/'), slash + 1)) {
+        const QStringView section = QStringView(key).left(slash);
+        if (!section.isEmpty() && section == section.trimmed()
+            && keepsItsName(QStringView(key).mid(slash + 1), value))
+            return slash;
+    }
+    return -1;
+}
+
 bool readStoreFile(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QMap<QString, QString> texts = parseStoreFile(device.readAll());
@@ -76,23 +102,24 @@ QMap<QString, QString> parseStoreFile(const QByteArray &bytes)
 
 QByteArray storeFileBytes(const QMap<QString, QString> &texts)
 {
-    // Keys without a section first (also those that a "section/key" split
-    // would leave without one of its two names), then one block per section.
+    // Keys without a section first, then one block per section.
     QByteArray out;
     QMap<QString, QList<QPair<QString, QString>>> sections;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        const qsizetype slash = it.key().indexOf(QLatin1Char('/'));
-        if (slash <= 0 || slash == it.key().size() - 1)
-            out += (oneLine(it.key()) + QLatin1Char('=') + oneLine(it.value()) + QLatin1Char('\n')).toUtf8();
+        const QString value = oneLine(it.value());
+        const QString key = oneLine(it.key());
+        const qsizetype slash = sectionSplit(key, value);
+        if (slash < 0)
+            out += (key + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
         else
-            sections[it.key().left(slash)].append({it.key().mid(slash + 1), it.value()});
+            sections[key.left(slash)].append({key.mid(slash + 1), value});
     }
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         if (!out.isEmpty())
             out += '\n';
-        out += (QLatin1Char('[') + oneLine(it.key()) + QStringLiteral("]\n")).toUtf8();
-        for (const auto &[key, value] : it.value())
-            out += (oneLine(key) + QLatin1Char('=') + oneLine(value) + QLatin1Char('\n')).toUtf8();
+        out += (QLatin1Char('[') + it.key() + QStringLiteral("]\n")).toUtf8();
+        for (const auto &[name, value] : it.value())
+            out += (name + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
     }
     return out;
 }

@@ -156,6 +156,8 @@ void TestStore::writtenFileReadsTheSame_data()
     // with "/" came back under another name.
     QTest::newRow("loose key with a leading slash") << raw("\xff\xff\xff\xffu3\xff\xff\xff\xff=-1\r\n2=-3\r\n/5=-\xff" "5\r\n") << 3;
     QTest::newRow("loose key with a trailing slash") << QByteArray("a/=1\n") << 1;
+    // Found by the fuzzer as well: a section name with "/" and "=" in it.
+    QTest::newRow("section with a slash and =") << QByteArray("[a/b=c]\nk=1\n") << 1;
 }
 
 void TestStore::writtenFileReadsTheSame()
