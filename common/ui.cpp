@@ -196,12 +196,14 @@ struct TextLines
     QRectF lastInk;      // of the last line
 };
 
-TextLines layOut(const QFont &font, const QString &text, qreal wrapWidth)
+// Laying out stops as soon as there are more than `maxLines` lines or a line
+// wider than `maxInk`: the text does not fit then, and a long text (a file's
+// line of a megabyte) must not be laid out whole for every size tried.
+TextLines layOut(const QFont &font, const QString &text, qreal wrapWidth, int maxLines, qreal maxInk)
 {
-    QString plain = text;
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QStringView plain(text);
     // Empty lines at the end hold nothing to read.
-    while (plain.endsWith(u'\n'))
+    while (plain.endsWith(u'\n') || plain.endsWith(u'\r'))
         plain.chop(1);
     const QFontMetricsF metrics(font);
     QTextOption option;
@@ -209,8 +211,12 @@ TextLines layOut(const QFont &font, const QString &text, qreal wrapWidth)
     // breaks long words too shows no more lines than this.
     option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
     TextLines lines;
-    const QStringList paragraphs = plain.split(u'\n');
-    for (const QString &paragraph : paragraphs) {
+    // Paragraphs end at CR, LF or CR LF; each is taken when it is reached.
+    for (qsizetype start = 0;;) {
+        qsizetype end = start;
+        while (end < plain.size() && plain[end] != u'\n' && plain[end] != u'\r')
+            ++end;
+        const QString paragraph = plain.mid(start, end - start).toString();
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();
@@ -222,11 +228,16 @@ TextLines layOut(const QFont &font, const QString &text, qreal wrapWidth)
             const qreal extent = std::max(line.naturalTextWidth(), lines.lastInk.right())
                 - std::min<qreal>(0, lines.lastInk.left());
             lines.widestInk = std::max(lines.widestInk, extent);
-            ++lines.count;
+            if (++lines.count > maxLines || lines.widestInk > maxInk) {
+                layout.endLayout();
+                return lines;
+            }
         }
         layout.endLayout();
+        if (end == plain.size())
+            return lines;
+        start = end + (plain[end] == u'\r' && end + 1 < plain.size() && plain[end + 1] == u'\n' ? 2 : 1);
     }
-    return lines;
 }
 
 } // namespace
@@ -235,12 +246,13 @@ bool textFits(const QFont &font, const QString &text, const QSizeF &box, qreal w
 {
     if (box.width() <= 2 * kTextClearance || box.height() <= 0)
         return false;
-    const TextLines lines = layOut(font, text, wrapWidth);
+    const QFontMetricsF metrics(font);
+    const int maxLines = std::max(1, int((box.height() + metrics.leading()) / metrics.lineSpacing()));
+    const TextLines lines = layOut(font, text, wrapWidth, maxLines, box.width() - 2 * kTextClearance);
     if (lines.widestInk > box.width() - 2 * kTextClearance)
         return false;
     // One line may fill its box up to its ink, with a clear pixel above and
     // below; lines under one another need their full spacing.
-    const QFontMetricsF metrics(font);
     if (lines.count == 1)
         return lines.lastInk.height() + 2 * kTextClearance <= box.height();
     return lines.count * metrics.lineSpacing() - metrics.leading() <= box.height();
