@@ -599,7 +599,7 @@ void Checker::checkChoiceBalance(const QList<Question> &questions)
         ranks.counts[rank] += 1;
     }
 
-    const auto report = [this, level](const Group &group, const QStringList &names, bool listQuestions) {
+    const auto report = [this](const Group &group, const QStringList &names, bool listQuestions) {
         const int total = int(group.questions.size());
         if (total < kMinChoiceCount)
             return;
