@@ -28,8 +28,8 @@ DrillSettings readDrillSettings(const common::SettingsStore &store)
 bool writeDrillSettings(common::SettingsStore &store, const DrillSettings &settings)
 {
     return store.writeInts(QLatin1String(kSettingsSection), {{QStringLiteral("1"), settings.maxNumber},
-                                                      {QStringLiteral("2"), settings.problemCount},
-                                                      {QStringLiteral("3"), settings.displayTime}});
+                                                             {QStringLiteral("2"), settings.problemCount},
+                                                             {QStringLiteral("3"), settings.displayTime}});
 }
 
 } // namespace brenquist
