@@ -61,10 +61,12 @@ QString GetShortPath(const QString &path);
 //
 // A WAV file (RIFF/WAVE): 1 to 8 channels, a sample rate of 1,000 to
 // 384,000 Hz, 8, 16, 24, 32 or 64 bits per sample, a block alignment of
-// one frame, a data chunk, and sampler loops inside their chunk.
+// one frame, a data chunk; the chunks read whole (sampler loops, INFO
+// texts, tags) inside the file, their loops and texts inside themselves.
 bool isWellFormedWav(QIODevice &file);
 // An AIFF file (FORM/AIFF or AIFC), which the library also reads behind a
-// WAV name: 1 to 8 channels, whole-byte samples, and a sound data chunk.
+// WAV name: 1 to 8 channels, whole-byte samples, a sample rate as for WAV,
+// and a sound data chunk.
 bool isWellFormedAiff(QIODevice &file);
 // A Standard MIDI File whose chunks are where they say they are.
 bool isWellFormedMidi(const QByteArray &bytes);

@@ -202,7 +202,8 @@ namespace {
 
 // An AIFF file (big-endian) with one COMM and one SSND chunk; `gap` is an
 // odd-length chunk before them, padded to an even size.
-QByteArray aiffFile(quint16 channels, quint16 bits, bool withSound = true, bool gap = false)
+QByteArray aiffFile(quint16 channels, quint16 bits, bool withSound = true, bool gap = false,
+                    const QByteArray &rate = QByteArray("\x40\x0D\xAC\x44\0\0\0\0\0\0", 10)) // 22050 Hz
 {
     auto chunk = [](const char *type, const QByteArray &body) {
         char size[4];
@@ -213,7 +214,7 @@ QByteArray aiffFile(quint16 channels, quint16 bits, bool withSound = true, bool 
     qToBigEndian(channels, comm.data());
     qToBigEndian(quint32(4), comm.data() + 2);
     qToBigEndian(bits, comm.data() + 6);
-    comm.replace(8, 4, QByteArray("\x40\x0D\xAC\x44", 4)); // 22050 Hz as an 80-bit number
+    comm.replace(8, 10, rate); // an 80-bit number
     QByteArray chunks = gap ? chunk("NAME", "odd") : QByteArray();
     chunks += chunk("COMM", comm);
     if (withSound)
@@ -275,6 +276,20 @@ void TestSound::soundHeaderChecks_data()
                                              << false;
     QTest::newRow("second format chunk bad") << wavFile(wavFormatChunk({}) + wavFormatChunk({.channels = 0}) + data)
                                              << false;
+    // Found by the fuzzer: an INFO text without its closing NUL, which the
+    // audio library read past the end of its chunk.
+    const QByteArray title = QByteArray("INFOINAM\x04\0\0\0", 12);
+    QTest::newRow("INFO text ending in its chunk") << wavFile(riffChunk("LIST", title + QByteArray("abc\0", 4))
+                                                             + wavFormatChunk({}) + data)
+                                                   << true;
+    QTest::newRow("INFO text without its end") << wavFile(riffChunk("LIST", title + "abc\n") + wavFormatChunk({}) + data)
+                                               << false;
+    QTest::newRow("INFO length cut off") << wavFile(riffChunk("LIST", title.left(11)) + wavFormatChunk({}) + data)
+                                         << false;
+    QTest::newRow("list shorter than its name") << wavFile(riffChunk("LIST", "IN") + wavFormatChunk({}) + data)
+                                                << false;
+    QTest::newRow("list past the end") << wavFile(wavFormatChunk({}) + data + riffChunk("LIST", "INFO", 4000))
+                                       << false;
     QTest::newRow("header only") << wavFile(QByteArray()) << false;
     QTest::newRow("empty file") << QByteArray() << false;
 
@@ -283,6 +298,13 @@ void TestSound::soundHeaderChecks_data()
     QTest::newRow("AIFF no channels") << aiffFile(0, 16) << false;
     QTest::newRow("AIFF 12 bits") << aiffFile(1, 12) << false;
     QTest::newRow("AIFF no sound data") << aiffFile(1, 16, false) << false;
+    // Found by the fuzzer: a rate of about 2^27 Hz made the library ask for
+    // a buffer of a negative size.
+    QTest::newRow("AIFF rate beyond sound cards")
+        << aiffFile(1, 16, true, false, QByteArray("\x40\x1A\x04\0\0\0\0\0\0\0", 10)) << false;
+    QTest::newRow("AIFF rate 0") << aiffFile(1, 16, true, false, QByteArray(10, '\0')) << false;
+    QTest::newRow("AIFF negative rate") << aiffFile(1, 16, true, false, QByteArray("\xC0\x0D\xAC\x44\0\0\0\0\0\0", 10))
+                                        << false;
 }
 
 void TestSound::soundHeaderChecks()
