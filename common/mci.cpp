@@ -443,6 +443,7 @@ private:
             ++m_loadsInFlight;
             std::thread([this, tune = std::move(device.tune)]() mutable {
                 tune.reset();
+                releaseThreadData();
                 std::lock_guard lock(m_mutex);
                 --m_loadsInFlight;
                 m_loadsDone.notify_all();

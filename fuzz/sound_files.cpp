@@ -1,11 +1,13 @@
 // The sound file checks made before the audio library sees a file: WAV
-// (and AIFF behind a WAV name) headers and MIDI chunks. What the WAV and
-// AIFF checks let through is then opened by the audio library itself, as a
-// program would open it, and must not bring it down.
+// (and AIFF behind a WAV name) headers and MIDI chunks; and the reading of
+// the instruments a MIDI tune selects. What the WAV and AIFF checks let
+// through is then opened by the audio library itself, as a program would
+// open it, and must not bring it down.
 
 #include "harness.h"
 
 #include "common/mci.h"
+#include "common/miditune.h"
 
 #include <QBuffer>
 
@@ -27,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QByteArray bytes = fuzzing::bytes(data, size);
     (void)common::isWellFormedMidi(bytes);
+    // The instruments a tune selects, read to load only those: a channel and
+    // numbers taken from the file's bytes.
+    for (const common::MidiProgramChange &change : common::midiProgramChanges(bytes)) {
+        FUZZ_CHECK(change.channel >= 0 && change.channel <= 15 && change.program >= 0 && change.program <= 255);
+        FUZZ_CHECK(change.bankMsb >= -1 && change.bankMsb <= 255 && change.bankLsb >= -1 && change.bankLsb <= 255);
+    }
 
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
