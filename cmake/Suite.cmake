@@ -15,6 +15,18 @@ function(suite_warnings target)
   target_compile_definitions(${target} PRIVATE QT_NO_CONTEXTLESS_CONNECT)
 endfunction()
 
+# suite_add_core(<target> <sources>...)
+# A program's rules, or the platform layer under them, as a static library
+# that needs no window: it links Qt Core (one that works with colours or
+# pictures adds Qt Gui) and never Qt Widgets, which a test checks in the
+# built archives (tests/core).
+function(suite_add_core target)
+  add_library(${target} STATIC ${ARGN})
+  target_link_libraries(${target} PUBLIC Qt6::Core)
+  suite_warnings(${target})
+  set_property(GLOBAL APPEND PROPERTY SUITE_CORE_LIBRARIES ${target})
+endfunction()
+
 # suite_add_program(<target> OUTPUT_NAME <file name> LIBRARY <lib> SOURCES ...)
 # Builds a program into the suite folder under its user-visible file name.
 function(suite_add_program target)

@@ -2,7 +2,6 @@
 
 #include "appfolder.h"
 #include "mci.h"
-#include "ui.h"
 
 #include <atomic>
 
@@ -43,14 +42,6 @@ PlayResult PlaySoundFile(const QString &file)
     }
     SendMciCommand(QStringLiteral("play ") + QLatin1String(kSoundAlias) + QStringLiteral(" notify"), text);
     return {PlayResult::Played, {}};
-}
-
-bool playSoundOrReport(QWidget *parent, const QString &title, const QString &file)
-{
-    const PlayResult result = PlaySoundFile(file);
-    if (!result.errorText.isEmpty())
-        messageBox(parent, title, result.errorText, MessageIcon::Stop);
-    return result.outcome != PlayResult::OpenFailed;
 }
 
 void stopSound()

@@ -7,11 +7,10 @@
 // switched off). That is told once, with the first sound the program tries;
 // from then on the program runs silent and its handlers go on. A sound file
 // that cannot be opened on a working output stops the handler that wanted
-// it, as always.
+// it, as always. The sequence only reports; the window that wanted the sound
+// shows the report (playSoundOrReport in ui.h).
 
 #include <QString>
-
-class QWidget;
 
 namespace common {
 
@@ -28,12 +27,6 @@ struct PlayResult
 
 // close mcifile; FE(file)?; open <short path> alias mcifile; play mcifile notify.
 PlayResult PlaySoundFile(const QString &file);
-
-// PlaySoundFile, then the description (if any) in a message box with the
-// stop icon, titled `title`. True when the handler goes on (the sound plays,
-// is missing, or there is no audio output); false when the file could not be
-// opened and the handler is to end.
-bool playSoundOrReport(QWidget *parent, const QString &title, const QString &file);
 
 // "close mcifile" alone: stops the program's sound.
 void stopSound();

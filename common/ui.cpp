@@ -1,6 +1,7 @@
 #include "ui.h"
 
 #include "pictures.h"
+#include "sound.h"
 
 #include <QApplication>
 #include <QDir>
@@ -534,6 +535,14 @@ void settingsNotSavedMessage(QWidget *parent, const QString &title, const QStrin
 void setMessageBoxSink(std::function<void(const MessageRecord &)> sink)
 {
     messageSink() = std::move(sink);
+}
+
+bool playSoundOrReport(QWidget *parent, const QString &title, const QString &file)
+{
+    const PlayResult result = PlaySoundFile(file);
+    if (!result.errorText.isEmpty())
+        messageBox(parent, title, result.errorText, MessageIcon::Stop);
+    return result.outcome != PlayResult::OpenFailed;
 }
 
 void showModeless(QWidget *window)

@@ -219,6 +219,14 @@ void setMessageBoxSink(std::function<void(const MessageRecord &)> sink);
 // will not be there at the next start. Later failures say nothing more.
 void settingsNotSavedMessage(QWidget *parent, const QString &title, const QString &storeFile);
 
+// ---- Sounds ------------------------------------------------------------
+
+// PlaySoundFile (sound.h), then its description (if any) in a message box
+// with the stop icon, titled `title`. True when the handler goes on (the
+// sound plays, is missing, or there is no audio output); false when the file
+// could not be opened and the handler is to end.
+bool playSoundOrReport(QWidget *parent, const QString &title, const QString &file);
+
 // ---- Showing windows ---------------------------------------------------
 
 // Shows a window and makes it the active window.
