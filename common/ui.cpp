@@ -43,6 +43,26 @@ void setBackColor(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+void setBaseColor(QWidget *box, const QColor &colour)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, colour);
+    box->setPalette(pal);
+}
+
+void setTextColor(QWidget *box, const QColor &colour)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Text, colour);
+    box->setPalette(pal);
+}
+
+void switchInputMethodOff(QWidget *box)
+{
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
+}
+
 namespace {
 
 // Moves a centred window by half its frame once the window manager has put

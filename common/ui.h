@@ -42,6 +42,20 @@ void resizeTwips(QWidget *window, int width, int height);
 
 // Paints a window's or control's background in one colour.
 void setBackColor(QWidget *widget, const QColor &colour);
+// Paints the inside of a text box or list (behind its text) in one colour.
+void setBaseColor(QWidget *box, const QColor &colour);
+// The colour of a text box's or list's text.
+void setTextColor(QWidget *box, const QColor &colour);
+
+// A window with a fixed single border: a title bar with only the close box,
+// no minimise or maximise box (the window is given a fixed size).
+inline constexpr Qt::WindowFlags kFixedSingleBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// For a box whose typed digits must arrive as the plain half-width
+// characters the programs read: it takes no input-method composition (which
+// would give full-width ones).
+void switchInputMethodOff(QWidget *box);
 
 // The top-left corner that centres `size` in `area`.
 QPoint centredIn(const QRect &area, const QSize &size);

@@ -43,21 +43,6 @@ QFont extraBold(const QString &face, double points)
     return font;
 }
 
-void setBoxColour(QLineEdit *box)
-{
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, common::rgb(kBoxColour));
-    box->setPalette(pal);
-}
-
-// Digits must arrive as plain half-width characters for the exact
-// comparison, so the answer box takes no input-method composition.
-void switchInputMethodOff(QLineEdit *box)
-{
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
-}
-
 common::GraphicalButton *makeButton(const QString &caption, unsigned colour, const QFont &font,
                                     QWidget *parent)
 {
@@ -81,8 +66,7 @@ void addItems(QMenu *menu, std::array<QAction *, N> &items, const std::array<con
 } // namespace
 
 Form11::Form11(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, common::kFixedSingleBorder | Qt::WindowSystemMenuHint)
 {
     setWindowTitle(QStringLiteral("Brenquist"));
     setWindowIcon(common::suiteIcon(QStringLiteral(":/drill/icon.png")));
@@ -91,7 +75,7 @@ Form11::Form11(QWidget *parent)
     setFixedSize(size());
 
     Text1 = new QLineEdit(this);
-    setBoxColour(Text1);
+    common::setBaseColor(Text1, common::rgb(kBoxColour));
     setText1Points(kText1StartPoints);
     Text1->setToolTip(QStringLiteral("ダブルクリックで設定"));
     common::placeTwips(Text1, 360, 360, 3975, 735);
@@ -111,9 +95,9 @@ Form11::Form11(QWidget *parent)
     }
 
     Text2 = new QLineEdit(this);
-    setBoxColour(Text2);
+    common::setBaseColor(Text2, common::rgb(kBoxColour));
     Text2->setFont(extraBold(kHgGothic, 11.4));
-    switchInputMethodOff(Text2);
+    common::switchInputMethodOff(Text2);
     common::placeTwips(Text2, 1320, 1200, 2175, 375);
 
     Command7 = makeButton(QStringLiteral("入力"), 0x8080FF, extraBold(kHgGothic, 26.4), this);
@@ -431,7 +415,9 @@ void Form11::setText1Points(double points)
 
 void Form11::focusAnswerBox()
 {
-    switchInputMethodOff(Text2);
+    // Digits must arrive as plain half-width characters for the exact
+    // comparison.
+    common::switchInputMethodOff(Text2);
     Text2->setFocus(Qt::OtherFocusReason);
 }
 

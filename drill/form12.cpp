@@ -39,13 +39,6 @@ common::Label *makeLabel(const QString &caption, const QFont &font, QWidget *par
     return label;
 }
 
-void setBaseColour(QWidget *widget)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Base, common::rgb(kBoxColour));
-    widget->setPalette(pal);
-}
-
 } // namespace
 
 Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
@@ -62,7 +55,7 @@ Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
     common::placeTwips(Label1, 600, 360, 2535, 255);
 
     Text1 = new QLineEdit(this);
-    setBaseColour(Text1);
+    common::setBaseColor(Text1, common::rgb(kBoxColour));
     Text1->setFont(common::windowFont(kPGothic, 24, true));
     Text1->setCursor(Qt::IBeamCursor);
     common::placeTwips(Text1, 480, 600, 2535, 615);
@@ -87,7 +80,7 @@ Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
     common::placeTwips(Label4, 3240, 1800, 1335, 1215);
 
     List2 = new QListWidget(this);
-    setBaseColour(List2);
+    common::setBaseColor(List2, common::rgb(kBoxColour));
     List2->setFont(common::windowFont(kPGothic, 14.4, true));
     common::placeTwips(List2, 480, 1680, 2535, 1200);
 
@@ -180,7 +173,7 @@ void Form12::focusDigitBox()
 {
     Text1->setFocus(Qt::OtherFocusReason);
     // Typed digits go straight into the box, without input-method composition.
-    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    common::switchInputMethodOff(Text1);
 }
 
 } // namespace brenquist

@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QProcess>
 
 namespace tollimark {
@@ -225,16 +224,12 @@ void Form3::ShowDescription()
                                           "「Fennowicktext」フォルダーを同じところに入れてください。"));
         return;
     }
-    QString text;
-    for (const QString &line : *lines)
-        text += line + QLatin1Char('\n');
-
     // One viewer only: a second description replaces the first.
     if (!m_viewer)
         m_viewer = new Form1;
     common::showModeless(m_viewer);
     m_viewer->setWindowTitle(m_descriptionName + QStringLiteral("について"));
-    m_viewer->Text1->setPlainText(common::breakLongLines(text));
+    m_viewer->showLines(*lines);
 }
 
 void Form3::closeEvent(QCloseEvent *event)

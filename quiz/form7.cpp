@@ -50,8 +50,7 @@ QFont text1Font(int points)
 } // namespace
 
 Form7::Form7(const QString &appFolder, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, common::kFixedSingleBorder)
     , m_appFolderGiven(appFolder)
 {
     buildControls();
@@ -67,14 +66,9 @@ Form7::~Form7()
     delete m_form15.data();
 }
 
-QString Form7::title()
-{
-    return QStringLiteral("Quendrilo");
-}
-
 void Form7::buildControls()
 {
-    setWindowTitle(title());
+    setWindowTitle(kAppTitle);
     setWindowIcon(common::suiteIcon(QStringLiteral(":/quiz/icon.png")));
     common::setBackColor(this, common::rgb(kWindowBack));
     setFixedSize(common::px(4680), common::px(3204));
@@ -234,10 +228,10 @@ bool Form7::LoadAnswerKeys()
         m_keys = result.keys;
         return true;
     case KeyFileResult::Error::FolderMessage:
-        common::startupFailure(this, title(), kFolderMessage);
+        common::startupFailure(this, kAppTitle, kFolderMessage);
         return false;
     case KeyFileResult::Error::MissingKey:
-        common::startupFailure(this, title(), missingKeyMessage(result));
+        common::startupFailure(this, kAppTitle, missingKeyMessage(result));
         return false;
     }
     return false;
@@ -337,7 +331,7 @@ void Form7::LoadQuestion()
     const std::optional<QStringList> lines =
         readQuestionLines(questionFilePath(m_appFolder, m_levelBase), m_questionNo - m_levelBase);
     if (!lines) {
-        common::messageBox(this, title(), kFolderMessage);
+        common::messageBox(this, kAppTitle, kFolderMessage);
         setText1(kQuestionFileNotice);
         m_roundStep = 1;
         return;
@@ -367,7 +361,7 @@ void Form7::JudgeAnswer()
         const QString sound = soundPath(m_appFolder, correct ? QStringLiteral("PINPON.WAV") : QStringLiteral("PASS.WAV"));
         // A sound that cannot be opened leaves the answer unjudged; the
         // player goes on with 次の問題.
-        if (!common::playSoundOrReport(this, title(), sound))
+        if (!common::playSoundOrReport(this, kAppTitle, sound))
             return;
     }
     if (correct)
@@ -435,7 +429,7 @@ void Form7::Label2_Click()
             m_form15 = new Form15();
         common::showModeless(m_form15);
     } else if (m_codeEntry != 0) {
-        common::messageBox(this, title(), QStringLiteral("パスワードが違います。"));
+        common::messageBox(this, kAppTitle, QStringLiteral("パスワードが違います。"));
     }
 }
 
@@ -578,7 +572,7 @@ void Form7::Form_Unload()
     const bool savedFirst = store.writeInts(kStoreSection1, first);
     const bool savedSecond = store.writeInts(kStoreSection2, second);
     if (!savedFirst || !savedSecond)
-        common::settingsNotSavedMessage(this, title(), store.filePath());
+        common::settingsNotSavedMessage(this, kAppTitle, store.filePath());
     common::stopSound();
 }
 
@@ -591,10 +585,8 @@ void Form7::setText1Style(int points, const QColor &colour)
 
 void Form7::setText1Colour(const QColor &colour)
 {
-    QPalette pal = Text1->palette();
-    pal.setColor(QPalette::Base, common::rgb(kTextBack));
-    pal.setColor(QPalette::Text, colour);
-    Text1->setPalette(pal);
+    common::setBaseColor(Text1, common::rgb(kTextBack));
+    common::setTextColor(Text1, colour);
 }
 
 void Form7::setText1(const QString &text)

@@ -71,9 +71,6 @@ public:
     Form14 *form14() const { return m_form14; }
     Form15 *form15() const { return m_form15; }
 
-    // The window's own title, used for its message boxes.
-    static QString title();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

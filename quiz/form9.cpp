@@ -18,8 +18,7 @@ constexpr unsigned kOkBack = 0xFFC080;
 } // namespace
 
 Form9::Form9(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, common::kFixedSingleBorder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quendriloについて"));

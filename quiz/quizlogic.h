@@ -13,6 +13,10 @@
 
 namespace quendrilo {
 
+// The quiz's application title: its main window's caption and the title of
+// its message boxes.
+inline const QString kAppTitle = QStringLiteral("Quendrilo");
+
 // ---- Version -------------------------------------------------------------
 
 // The suite's version: its numbers are what the greeting compares.

@@ -70,13 +70,12 @@ Form13::Form13(QWidget *parent)
     common::placeTwips(Label3, 240, 840, 735, 375);
 
     Text1 = new QLineEdit(this);
-    QPalette boxPal = Text1->palette();
-    boxPal.setColor(QPalette::Base, common::rgb(kBoxColour));
-    boxPal.setColor(QPalette::Text, Qt::black);
-    Text1->setPalette(boxPal);
+    common::setBaseColor(Text1, common::rgb(kBoxColour));
+    common::setTextColor(Text1, Qt::black);
     Text1->setFont(common::windowFont(kBoxFace, 19.8, true));
     common::placeTwips(Text1, 1080, 720, 1212, 528);
-    switchInputMethodOff();
+    // Amounts are read as plain half-width digits.
+    common::switchInputMethodOff(Text1);
 
     Label4 = new common::Label(QString(), this);
     Label4->setOpaque(common::rgb(kBoxColour));
@@ -137,7 +136,7 @@ void Form13::Text1_Change()
 
 void Form13::Cmd1_Click()
 {
-    switchInputMethodOff();
+    common::switchInputMethodOff(Text1);
     m_hoursTotal = takeAmount() + m_hoursTotal;
 }
 
@@ -173,14 +172,6 @@ void Form13::Cmd3_Click()
 void Form13::cmd4_Click()
 {
     close();
-}
-
-void Form13::switchInputMethodOff()
-{
-    // Amounts are plain half-width digits; a composing input method would
-    // produce full-width ones, which read as no number at all.
-    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Text1->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
 }
 
 double Form13::takeAmount()

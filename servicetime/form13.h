@@ -44,7 +44,6 @@ private:
     void Cmd3_Click();
     void cmd4_Click();
 
-    void switchInputMethodOff();
     // The leading number of Text1, then the box emptied and focused again.
     double takeAmount();
 
