@@ -31,11 +31,6 @@ constexpr unsigned kTextBack = 0xFFFFC0;
 constexpr unsigned kCorrectText = 0x0000FF;
 constexpr unsigned kWrongText = 0xFF0000;
 constexpr unsigned kGreetingText = 0x993399;
-constexpr int kNextQuestionMs = 1000;
-
-const QString kStoreSection1 = QStringLiteral("kiroku2");   // keys 1-4
-const QString kStoreSection2 = QStringLiteral("kiroku213"); // keys 5-8
-
 const QString kFolderMessage = QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください");
 const QString kQuestionFileNotice = QStringLiteral(
     "「Quendriloその２」の中に，「Quendrilo‐100」「Quendrilo‐200」「Quendrilo‐300」があるか確認してください。");
@@ -165,56 +160,19 @@ bool Form7::Form_Load()
 {
     m_pointerOnLabel2 = false;
     m_codeEntry = 0;
-    m_roundStep = 1;
-    m_score = 0;
-    Timer1->setInterval(kNextQuestionMs);
+    Timer1->setInterval(Round::kNextQuestionMs);
 
-    const common::SettingsStore store;
-    for (int i = 1; i <= 8; ++i)
-        m_saved[i] = store.readInt16(i <= 4 ? kStoreSection1 : kStoreSection2, QString::number(i));
-    m_questionNo = m_saved[1];
-
-    // First run: the levels start at their first questions, sound off.
-    if (m_saved[1] == 0) {
-        m_questionNo = 100;
-        m_saved[1] = 101;
-        m_saved[2] = 201;
-        m_saved[3] = 301;
-        m_saved[4] = 0;
-    }
-    // An early release stored its version number as 30003.
-    if (m_saved[6] == 30003)
-        m_saved[6] = 303;
-
-    if (const std::optional<Greeting> greeting = versionGreeting(m_saved[5], m_saved[6])) {
+    m_round = Round(readQuizRecord(common::SettingsStore()));
+    if (const std::optional<QString> &greeting = m_round.greeting()) {
         setText1Style(10, common::rgb(kGreetingText));
-        setText1(greeting->text);
-        if (greeting->restartCount)
-            m_saved[5] = 0;
+        setText1(*greeting);
     }
-    if (const std::optional<QString> hint = hiddenProgramHint(m_saved[5])) {
-        setText1Style(10, common::rgb(kGreetingText));
-        setText1(*hint);
-    }
-    // The count is a 16-bit number; it stays at its largest value.
-    m_saved[5] = qMin(m_saved[5] + 1, 32767);
 
     m_appFolder = common::appFolderFrom(m_appFolderGiven);
     if (!LoadAnswerKeys())
         return false;
 
-    // Numbers stored while longer question files were in place would never
-    // reach their level's end number again; such a level starts afresh.
-    if (!questionInLevel(m_keys, 1, m_saved[1])) {
-        m_saved[1] = 101;
-        m_questionNo = 100;
-    }
-    for (int level = 2; level <= kLevelCount; ++level) {
-        if (!questionInLevel(m_keys, level, m_saved[level]))
-            m_saved[level] = 100 * level + 1;
-    }
-
-    Label3->setToolTip(m_saved[4] == 0 ? kSoundOnTip + QLatin1Char(' ') : kSoundOffTip + QLatin1Char(' '));
+    Label3->setToolTip(m_round.soundOn() ? kSoundOffTip + QLatin1Char(' ') : kSoundOnTip + QLatin1Char(' '));
     common::stopSound();
     m_loaded = true;
     return true;
@@ -225,7 +183,7 @@ bool Form7::LoadAnswerKeys()
     const KeyFileResult result = parseAnswerKeys(common::readTextLines(keyFilePath(m_appFolder)));
     switch (result.error) {
     case KeyFileResult::Error::None:
-        m_keys = result.keys;
+        m_round.setKeys(result.keys);
         return true;
     case KeyFileResult::Error::FolderMessage:
         common::startupFailure(this, kAppTitle, kFolderMessage);
@@ -242,24 +200,21 @@ void Form7::Command1_Click()
     setText1Style(12, Qt::black);
     Timer1->stop();
 
-    m_questionNo += 1;
-    if (m_questionNo == m_keys.levelEnd[1])
-        m_questionNo = 101;
-    if (m_questionNo == m_keys.levelEnd[2])
-        m_questionNo = 201;
-    if (m_questionNo == m_keys.levelEnd[3])
-        m_questionNo = 301;
+    const Round::Step step = m_round.next();
+    Command1->setText(QStringLiteral("問題 %1").arg(step.roundStep));
+    if (step.roundEnd) {
+        showRoundEnd(step.percentage);
+        return;
+    }
+    showLevel(step.level);
+    LoadQuestion(step);
+}
 
-    Command1->setText(QStringLiteral("問題 %1").arg(m_roundStep));
-
-    if (m_roundStep <= kBeginnerSteps) {
-        // After a question file failed mid-round the number counted on from
-        // belongs to another level; 初級 then starts at its first question.
-        if (!questionInLevel(m_keys, 1, m_questionNo))
-            m_questionNo = 101;
-        m_levelBase = 100;
-        m_currentKeyLine = m_keys.keyLines[1];
-        m_saved[1] = m_questionNo;
+// Each level changes only what differs from the level before it.
+void Form7::showLevel(int level)
+{
+    switch (level) {
+    case 1:
         Label1->setOpaque(common::rgb(kHighlight));
         Command2->setEnabled(true);
         Command3->setEnabled(true);
@@ -267,30 +222,16 @@ void Form7::Command1_Click()
             label->setEnabled(false);
         Command2->setBackColor(common::rgb(kHighlight));
         Command3->setBackColor(common::rgb(kHighlight));
-    }
-    if (m_roundStep == kBeginnerSteps + 1) {
-        m_saved[1] = m_questionNo;
-        m_questionNo = m_saved[2];
-    }
-    if (m_roundStep >= kBeginnerSteps + 1 && m_roundStep <= kIntermediateEnd) {
-        m_levelBase = 200;
-        m_saved[2] = m_questionNo;
-        m_currentKeyLine = m_keys.keyLines[2];
+        break;
+    case 2:
         Label1->setOpaque(common::rgb(kNormal));
         Label2->setOpaque(common::rgb(kHighlight));
         Command2->setEnabled(true);
         Command3->setEnabled(true);
         for (common::Label *label : Labels)
             label->setEnabled(false);
-    }
-    if (m_roundStep == kIntermediateEnd + 1) {
-        m_saved[2] = m_questionNo;
-        m_questionNo = m_saved[3];
-    }
-    if (m_roundStep >= kIntermediateEnd + 1 && m_roundStep <= kRoundLength) {
-        m_levelBase = 300;
-        m_currentKeyLine = m_keys.keyLines[3];
-        m_saved[3] = m_questionNo;
+        break;
+    default:
         Label2->setOpaque(common::rgb(kNormal));
         Label3->setOpaque(common::rgb(kHighlight));
         Command2->setBackColor(common::rgb(kNormal));
@@ -301,14 +242,12 @@ void Form7::Command1_Click()
             label->setEnabled(true);
         Command2->setEnabled(false);
         Command3->setEnabled(false);
+        break;
     }
-    if (m_roundStep != kRoundLength + 1) {
-        LoadQuestion();
-        return;
-    }
+}
 
-    // The round's end.
-    m_saved[3] = m_questionNo;
+void Form7::showRoundEnd(int percentage)
+{
     Command2->setEnabled(false);
     Command3->setEnabled(false);
     for (common::Label *label : Labels)
@@ -317,23 +256,19 @@ void Form7::Command1_Click()
         shape->setBackColor(common::rgb(kNormal));
     Label3->setOpaque(common::rgb(kNormal));
     setText1Style(15, Qt::black);
-    m_score = percentage(m_score);
-    setText1(QStringLiteral("正解率 %1 ％でした").arg(m_score));
+    setText1(QStringLiteral("正解率 %1 ％でした").arg(percentage));
     Command1->setText(QStringLiteral("続ける"));
-    m_roundStep = 1;
-    m_questionNo = m_saved[1];
-    m_score = 0;
 }
 
-void Form7::LoadQuestion()
+void Form7::LoadQuestion(const Round::Step &step)
 {
-    m_roundStep += 1;
+    const int levelBase = 100 * step.level;
     const std::optional<QStringList> lines =
-        readQuestionLines(questionFilePath(m_appFolder, m_levelBase), m_questionNo - m_levelBase);
+        readQuestionLines(questionFilePath(m_appFolder, levelBase), step.questionNo - levelBase);
     if (!lines) {
         common::messageBox(this, kAppTitle, kFolderMessage);
         setText1(kQuestionFileNotice);
-        m_roundStep = 1;
+        m_round.questionUnreadable();
         return;
     }
     QString text;
@@ -342,7 +277,7 @@ void Form7::LoadQuestion()
     setText1(text);
 }
 
-void Form7::JudgeAnswer()
+void Form7::JudgeAnswer(int answerGiven)
 {
     Command2->setEnabled(false);
     Command3->setEnabled(false);
@@ -352,19 +287,13 @@ void Form7::JudgeAnswer()
 
     common::stopSound();
 
-    // Every question has a key digit: the key file was checked at start-up.
-    const int k = m_questionNo - m_levelBase;
-    const QChar key = k >= 1 && k <= m_currentKeyLine.size() ? m_currentKeyLine.at(k - 1) : QChar();
-    const bool correct = key >= QLatin1Char('0') && key <= QLatin1Char('9') && m_answerGiven == key.digitValue();
-
-    if (m_saved[4] == 1) {
-        const QString sound = soundPath(m_appFolder, correct ? QStringLiteral("PINPON.WAV") : QStringLiteral("PASS.WAV"));
-        // A sound that cannot be opened leaves the answer unjudged; the
-        // player goes on with 次の問題.
-        if (!common::playSoundOrReport(this, kAppTitle, sound))
-            return;
-    }
-    if (correct)
+    const Round::Judgement judgement = m_round.judge(answerGiven);
+    // A sound that cannot be opened leaves the answer unjudged; the player
+    // goes on with 次の問題.
+    if (!judgement.sound.isEmpty() && !common::playSoundOrReport(this, kAppTitle, soundPath(m_appFolder, judgement.sound)))
+        return;
+    m_round.count(judgement);
+    if (judgement.correct)
         showCorrect();
     else
         showWrong();
@@ -376,7 +305,6 @@ void Form7::showCorrect()
     setText1Colour(common::rgb(kCorrectText));
     setText1(QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
     Timer1->start();
-    m_score += 1;
 }
 
 void Form7::showWrong()
@@ -389,20 +317,17 @@ void Form7::showWrong()
 
 void Form7::Command2_Click()
 {
-    m_answerGiven = 1;
-    JudgeAnswer();
+    JudgeAnswer(1); // Ｏ
 }
 
 void Form7::Command3_Click()
 {
-    m_answerGiven = 0;
-    JudgeAnswer();
+    JudgeAnswer(0); // ×
 }
 
 void Form7::Label_Click(int index)
 {
-    m_answerGiven = index + 1;
-    JudgeAnswer();
+    JudgeAnswer(index + 1); // １, ２, ３
 }
 
 void Form7::Timer1_Timer()
@@ -436,13 +361,7 @@ void Form7::Label2_Click()
 void Form7::Label3_Click()
 {
     // The tooltip names what the next click will do.
-    if (m_saved[4] != 0) {
-        m_saved[4] = 0;
-        Label3->setToolTip(kSoundOnTip);
-    } else {
-        m_saved[4] = 1;
-        Label3->setToolTip(kSoundOffTip);
-    }
+    Label3->setToolTip(m_round.toggleSound() ? kSoundOffTip : kSoundOnTip);
 }
 
 void Form7::Text1_DblClick()
@@ -562,16 +481,8 @@ void Form7::closeEvent(QCloseEvent *event)
 
 void Form7::Form_Unload()
 {
-    m_saved[6] = versionNumber();
     common::SettingsStore store;
-    QList<QPair<QString, int>> first;
-    QList<QPair<QString, int>> second;
-    for (int i = 1; i <= 8; ++i)
-        (i <= 4 ? first : second).append({QString::number(i), m_saved[i]});
-    // Both sections are tried even when the first cannot be written.
-    const bool savedFirst = store.writeInts(kStoreSection1, first);
-    const bool savedSecond = store.writeInts(kStoreSection2, second);
-    if (!savedFirst || !savedSecond)
+    if (!writeQuizRecord(store, m_round.recordToStore()))
         common::settingsNotSavedMessage(this, kAppTitle, store.filePath());
     common::stopSound();
 }

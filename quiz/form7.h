@@ -6,13 +6,15 @@
 // starts and greets the player, and follows the access code typed over the
 // 中級 label that opens the hidden pictures.
 //
-// The program's rules that need no window live in quizlogic.h; this class
-// applies them to the controls.
+// The round, the stored record and the start-up rules live in the engine
+// Round (round.h), the file rules in quizlogic.h; this class translates
+// between the controls and them.
 
 #include "form8.h"
 #include "form9.h"
 #include "pictureform.h"
 #include "quizlogic.h"
+#include "round.h"
 
 #include <QFont>
 #include <QPointer>
@@ -58,13 +60,15 @@ public:
     QTimer *Timer1 = nullptr;
 
     // State, for the tests and the windows it opens.
-    int questionNo() const { return m_questionNo; }
-    int roundStep() const { return m_roundStep; }
-    int score() const { return m_score; }
-    int saved(int index) const { return m_saved.at(index); }
+    const Round &round() const { return m_round; }
+    int questionNo() const { return m_round.questionNo(); }
+    int roundStep() const { return m_round.roundStep(); }
+    int score() const { return m_round.score(); }
+    // The value under settings-store key 1-8.
+    int saved(int key) const { return m_round.record().byKey(key); }
     int codeEntry() const { return m_codeEntry; }
     bool pointerOnLabel2() const { return m_pointerOnLabel2; }
-    const AnswerKeys &answerKeys() const { return m_keys; }
+    const AnswerKeys &answerKeys() const { return m_round.keys(); }
     QString appFolder() const { return m_appFolder; }
     Form8 *form8() const { return m_form8; }
     Form9 *form9() const { return m_form9; }
@@ -96,8 +100,10 @@ private:
     void pointerMovedOff();
 
     bool LoadAnswerKeys();
-    void LoadQuestion();
-    void JudgeAnswer();
+    void LoadQuestion(const Round::Step &step);
+    void JudgeAnswer(int answerGiven);
+    void showLevel(int level);
+    void showRoundEnd(int percentage);
     void showCorrect();
     void showWrong();
     void showExplanation();
@@ -112,14 +118,7 @@ private:
     QString m_appFolderGiven;
     QString m_appFolder;
 
-    int m_questionNo = 0;
-    int m_levelBase = 100;
-    int m_roundStep = 1;
-    int m_score = 0;
-    int m_answerGiven = 0;
-    std::array<int, 9> m_saved{};
-    AnswerKeys m_keys;
-    QString m_currentKeyLine; // KeyLines element 4: the level being asked
+    Round m_round;
 
     bool m_pointerOnLabel2 = false;
     int m_codeEntry = 0;
