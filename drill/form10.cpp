@@ -130,6 +130,11 @@ void Form10::Option3_Click(int index)
     Option3[index]->setChecked(true);
 }
 
+void Form10::offerProblemCount(int index, bool offered)
+{
+    Option2[index]->setEnabled(offered);
+}
+
 void Form10::Command1_Click()
 {
     close();

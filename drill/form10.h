@@ -31,6 +31,10 @@ public:
     // The working copy the window will write when it closes.
     DrillSettings settingValues() const { return m_settingValues; }
 
+    // Whether the problem count of option index 0-4 may be chosen: a
+    // running drill withdraws the counts it has reached.
+    void offerProblemCount(int index, bool offered);
+
     common::Frame *Frame1 = nullptr;
     common::Frame *Frame2 = nullptr;
     common::Frame *Frame3 = nullptr;

@@ -176,12 +176,7 @@ Form11::~Form11() = default;
 
 void Form11::setRandomSource(std::function<float()> source)
 {
-    m_randomSource = std::move(source);
-}
-
-float Form11::nextRandom()
-{
-    return m_randomSource ? m_randomSource() : m_random.next();
+    m_session.setRandomSource(std::move(source));
 }
 
 bool Form11::eventFilter(QObject *watched, QEvent *event)
@@ -211,11 +206,7 @@ void Form11::closeEvent(QCloseEvent *event)
 
 void Form11::Form_Load()
 {
-    m_settings = readDrillSettings(common::SettingsStore());
-    m_random.reseedFromClock();
-    m_problemNo = 0;
-    m_rightCount = 0;
-    m_wrongCount = 0;
+    m_session.restart(readDrillSettings(common::SettingsStore()));
 }
 
 void Form11::Form_Activate()
@@ -226,7 +217,7 @@ void Form11::Form_Activate()
 void Form11::Form_Unload()
 {
     common::SettingsStore store;
-    if (!writeDrillSettings(store, m_settings))
+    if (!writeDrillSettings(store, m_session.settings()))
         common::settingsNotSavedMessage(this, QStringLiteral("Brenquist"), store.filePath());
     // The program ends with this window. A settings window that is only
     // loaded to carry withdrawn counts goes without writing: its values are
@@ -262,8 +253,7 @@ void Form11::startOperation(int index)
         if (i != index)
             m_operationButtons[i]->setEnabled(false);
     }
-    m_operation = kOperations[index];
-    NextProblem();
+    NextProblem(m_session.start(kOperations[index]));
 }
 
 void Form11::operationButton_MouseDown(int /*index*/, int button, QPoint globalPos)
@@ -275,17 +265,17 @@ void Form11::operationButton_MouseDown(int /*index*/, int button, QPoint globalP
 
 void Form11::mmm_Click(int index)
 {
-    m_settings.problemCount = qint16(kProblemCountValues[index]);
+    m_session.chooseProblemCount(kProblemCountValues[index]);
 }
 
 void Form11::ttt_Click(int index)
 {
-    m_settings.displayTime = qint16(kDisplayTimeValues[index]);
+    m_session.chooseDisplayTime(kDisplayTimeValues[index]);
 }
 
 void Form11::ddd_Click(int index)
 {
-    m_settings.maxNumber = qint16(kMaxNumberValues[index]);
+    m_session.chooseMaxNumber(kMaxNumberValues[index]);
 }
 
 void Form11::Text1_DblClick()
@@ -312,57 +302,50 @@ Form10 *Form11::loadedSettingsWindow()
 void Form11::withdrawProblemCount(int index, bool withdrawn)
 {
     mmmItems[index]->setVisible(!withdrawn);
-    loadedSettingsWindow()->Option2[index]->setEnabled(!withdrawn);
+    loadedSettingsWindow()->offerProblemCount(index, !withdrawn);
 }
 
-void Form11::NextProblem()
+// Applies a step of the session: a problem, or the drill's end.
+void Form11::NextProblem(const Session::Step &step)
 {
-    ++m_problemNo;
-    if (const int reached = optionIndex(kProblemCountValues, m_problemNo); reached >= 0)
-        withdrawProblemCount(reached, true);
-    if (m_problemNo == m_settings.problemCount + 1)
-        endDrill();
+    // A count the drill has reached can no longer be chosen.
+    if (step.withdrawnCount >= 0)
+        withdrawProblemCount(step.withdrawnCount, true);
+    if (step.drillEnd)
+        endDrill(step);
     else
-        showProblem();
+        showProblem(step);
 }
 
-void Form11::endDrill()
+void Form11::endDrill(const Session::Step &step)
 {
     Timer1->stop();
     setText1Points(kText1ScorePoints);
     Command7->setEnabled(false);
-    setText1(scoreText(m_rightCount, m_wrongCount));
-    m_problemNo = 0;
-    m_rightCount = 0;
-    m_wrongCount = 0;
+    setText1(step.text);
     Command5->setEnabled(false);
     for (auto *button : m_operationButtons)
         button->setEnabled(true);
     for (int i = 0; i < int(kProblemCountValues.size()); ++i)
         withdrawProblemCount(i, false);
-    m_random.reseedFromClock();
 }
 
-void Form11::showProblem()
+void Form11::showProblem(const Session::Step &step)
 {
     Command7->setEnabled(true);
     Text1->clear();
     setText1Points(kText1ProblemPoints);
-    const int a = drawOperand(m_settings.maxNumber, nextRandom());
-    const int b = drawOperand(m_settings.maxNumber, nextRandom());
-    m_problem = arrangeOperands(m_operation, a, b);
-    setText1(problemText(m_problemNo, m_problem, m_operation));
-    m_answerText = brenquist::answerText(m_operation, m_problem);
+    setText1(step.text);
     // Every display time starts the timer, "∞" included; the timer then
     // leaves the problem alone.
-    Timer1->setInterval(qMax(0, int(m_settings.displayTime)));
+    Timer1->setInterval(step.displayTime);
     Timer1->start();
     focusAnswerBox();
 }
 
 void Form11::Timer1_Timer()
 {
-    if (Timer1->interval() != kDisplayForever && Command8->isHidden())
+    if (m_session.hidesProblemOnTick())
         Text1->clear();
     Timer1->stop();
 }
@@ -371,13 +354,7 @@ void Form11::Command7_Click()
 {
     setText1Points(kText1VerdictPoints);
     Timer1->stop();
-    if (Text2->text() == m_answerText) {
-        ++m_rightCount;
-        setText1(QStringLiteral("よくできました！"));
-    } else {
-        ++m_wrongCount;
-        setText1(QStringLiteral("残念でした答えは%1でした").arg(m_answerText));
-    }
+    setText1(m_session.answer(Text2->text()).text);
     Command8->show();
     Command5->setEnabled(true);
 }
@@ -386,7 +363,7 @@ void Form11::Command8_Click()
 {
     Text2->clear();
     Command8->hide();
-    NextProblem();
+    NextProblem(m_session.goOn());
 }
 
 void Form11::Command5_Click()
@@ -394,8 +371,7 @@ void Form11::Command5_Click()
     Command8->hide();
     for (auto *button : m_operationButtons)
         button->setEnabled(true);
-    m_problemNo = m_settings.problemCount;
-    NextProblem();
+    NextProblem(m_session.finish());
 }
 
 void Form11::setText1(const QString &text)

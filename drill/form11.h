@@ -9,11 +9,16 @@
 //
 // Whenever the window becomes active coming from another window of the
 // program it re-reads the stored settings and clears the running tally.
+//
+// The drill's rules live in the engine Session (session.h); this class
+// translates between the controls and it, and tells the settings window
+// which problem counts may be chosen.
 
 #include "drillmath.h"
 #include "drillsettings.h"
 #include "form10.h"
 #include "form12.h"
+#include "session.h"
 
 #include <QFont>
 #include <QPointer>
@@ -64,13 +69,14 @@ public:
     std::array<QAction *, 7> dddItems{};
 
     // The window's working copy of the settings.
-    DrillSettings settings() const { return m_settings; }
-    int problemNo() const { return m_problemNo; }
-    int rightCount() const { return m_rightCount; }
-    int wrongCount() const { return m_wrongCount; }
-    QChar operation() const { return m_operation; }
-    Problem problem() const { return m_problem; }
-    QString answerText() const { return m_answerText; }
+    DrillSettings settings() const { return m_session.settings(); }
+    const Session &session() const { return m_session; }
+    int problemNo() const { return m_session.problemNo(); }
+    int rightCount() const { return m_session.rightCount(); }
+    int wrongCount() const { return m_session.wrongCount(); }
+    QChar operation() const { return m_session.operation(); }
+    Problem problem() const { return m_session.problem(); }
+    QString answerText() const { return m_session.answerText(); }
 
     // The settings window, if loaded (shown or hidden).
     Form10 *settingsWindow() const { return m_form10; }
@@ -105,28 +111,18 @@ private:
     void Form_Unload();
 
     void startOperation(int index);
-    void NextProblem();
-    void endDrill();
-    void showProblem();
+    void NextProblem(const Session::Step &step);
+    void endDrill(const Session::Step &step);
+    void showProblem(const Session::Step &step);
     void withdrawProblemCount(int index, bool withdrawn);
     Form10 *loadedSettingsWindow();
     void setText1(const QString &text);
     void setText1Points(double points);
     void focusAnswerBox();
-    float nextRandom();
 
     std::array<common::GraphicalButton *, 4> m_operationButtons{};
     QFont m_text1Font; // Text1's size as the drill sets it; long lines are drawn smaller
-    DrillSettings m_settings;
-    QChar m_operation;
-    Problem m_problem;
-    QString m_answerText;
-    int m_problemNo = 0;
-    int m_rightCount = 0;
-    int m_wrongCount = 0;
-
-    DrillRandom m_random;
-    std::function<float()> m_randomSource;
+    Session m_session;
     QPointer<Form10> m_form10;
     QPointer<Form12> m_form12;
 };
