@@ -11,7 +11,6 @@
 #include "common/ui.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -30,26 +29,6 @@ QStringList listLines(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         lines.append(list->item(i)->text());
     return lines;
-}
-
-// A short mono 16-bit tone, a plain PCM WAV file.
-QByteArray toneWav()
-{
-    constexpr int rate = 8000;
-    constexpr int samples = rate / 2;
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        out << qint16((i / 8) % 2 ? 8000 : -8000);
-    return data;
 }
 
 } // namespace
@@ -273,7 +252,7 @@ void TestForm12::closingSoundPlaysAndStops()
     QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("サウンド")));
     QFile wav(m_folder->filePath(QStringLiteral("サウンド/catch.WAV")));
     QVERIFY(wav.open(QIODevice::WriteOnly));
-    wav.write(toneWav());
+    wav.write(fixtures::sineWav(0.5, 500, 8000));
     wav.close();
 
     Form12 &form = openWindow(m_folder->path());
@@ -328,7 +307,7 @@ void TestForm12::brokenSoundStopsSearch()
 void TestForm12::searchRunsWithoutAudioOutput_data()
 {
     QTest::addColumn<QByteArray>("sound");
-    QTest::newRow("playable sound") << toneWav();
+    QTest::newRow("playable sound") << fixtures::sineWav(0.5, 500, 8000);
     QTest::newRow("broken sound") << QByteArray("this is not a sound file at all");
 }
 

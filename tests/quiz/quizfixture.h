@@ -1,21 +1,25 @@
 #pragma once
 // A small program folder for the quiz's tests: the data folder with three
 // short question files (8, 6 and 5 questions), their key file and the
-// explanation, and a sound folder with two generated tones. Files are
+// explanation, and a sound folder with two sine tones. Files are
 // written as the shipped ones are: Windows-Japanese text with CR LF.
 
+#include "quiz/form7.h"
+
 #include "common/settingsstore.h"
+#include "common/soundfixtures.h"
 #include "common/textfile.h"
 #include "common/ui.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
-#include <QtMath>
+
+#include <memory>
 
 namespace quiztest {
 
@@ -81,30 +85,6 @@ inline QString shownQuestion(int questionNo)
     return all.mid(all.size() - 4).join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// A mono 16-bit WAV of a sine tone.
-inline QByteArray toneWav(double frequency, double seconds)
-{
-    const int rate = 22050;
-    const int samples = int(rate * seconds);
-    QByteArray pcm;
-    QDataStream pcmOut(&pcm, QIODevice::WriteOnly);
-    pcmOut.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < samples; ++i)
-        pcmOut << qint16(12000 * qSin(2 * M_PI * frequency * i / rate));
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + pcm.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(pcm.size());
-    out.writeRawData(pcm.constData(), int(pcm.size()));
-    return wav;
-}
-
 class QuizFolder
 {
 public:
@@ -117,8 +97,8 @@ public:
                    kKeys2, kKeys3});
         writeFile(dataPath(QStringLiteral("Quendriloについて.txt")),
                   windowsText({QStringLiteral("遊び方"), QString(), QStringLiteral("「開始」を押します。")}));
-        writeFile(soundPath(QStringLiteral("PINPON.WAV")), toneWav(880, 0.4));
-        writeFile(soundPath(QStringLiteral("PASS.WAV")), toneWav(150, 0.4));
+        writeFile(soundPath(QStringLiteral("PINPON.WAV")), fixtures::sineWav(0.4, 880));
+        writeFile(soundPath(QStringLiteral("PASS.WAV")), fixtures::sineWav(0.4, 150));
     }
 
     QString path() const { return m_dir.path(); }
@@ -184,5 +164,43 @@ inline void storeValues(const QList<QPair<int, QString>> &values)
     for (const auto &[key, text] : values)
         store.write(key <= 4 ? QStringLiteral("kiroku2") : QStringLiteral("kiroku213"), QString::number(key), text);
 }
+
+// The main window's tests start from here: an empty settings store, a
+// fresh program folder and message boxes recorded. Made in a test's init()
+// and dropped in its cleanup(), so every test starts alike.
+class QuizWindow
+{
+public:
+    QuizWindow() { clearStore(); }
+    ~QuizWindow()
+    {
+        m_form.reset();
+        clearStore();
+    }
+    QuizWindow(const QuizWindow &) = delete;
+    QuizWindow &operator=(const QuizWindow &) = delete;
+
+    // Loads and shows a new main window on the folder (a window already
+    // open goes first, without its shut-down).
+    void start()
+    {
+        m_form = std::make_unique<quendrilo::Form7>(m_folder.path());
+        QVERIFY(m_form->Form_Load());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    // Drops the window without its shut-down.
+    void drop() { m_form.reset(); }
+
+    quendrilo::Form7 *form() const { return m_form.get(); }
+    const QuizFolder &folder() const { return m_folder; }
+    const MessageRecorder &messages() const { return m_messages; }
+    QString shown() const { return m_form->Text1->toPlainText(); }
+
+private:
+    MessageRecorder m_messages;
+    QuizFolder m_folder;
+    std::unique_ptr<quendrilo::Form7> m_form;
+};
 
 } // namespace quiztest

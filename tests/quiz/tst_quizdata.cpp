@@ -71,7 +71,7 @@ void TestQuizData::initTestCase()
 {
     m_folder = QStringLiteral(TEST_SOURCE_DIR "/../data");
     if (!QDir(dataFolder(m_folder)).exists())
-        QSKIP("The quiz's data folder has not been added to data/ yet.");
+        QFAIL(qPrintable(QStringLiteral("the quiz's data folder is missing: %1").arg(dataFolder(m_folder))));
 
     const QByteArray bytes = bytesOf(keyFilePath(m_folder));
     checkWindowsText(bytes);

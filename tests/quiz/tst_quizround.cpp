@@ -93,112 +93,95 @@ private slots:
     void questionOfOneLongLine();
 
 private:
-    void startForm();
     void next();
     void answer(bool correct);
-    QString shown() const { return m_form->Text1->toPlainText(); }
-    int level() const { return m_form->questionNo() / 100; }
+    QString shown() const { return m_quiz->shown(); }
+    int level() const { return m_quiz->form()->questionNo() / 100; }
 
-    std::optional<QuizFolder> m_folder;
-    std::optional<MessageRecorder> m_messages;
-    std::unique_ptr<Form7> m_form;
+    std::optional<QuizWindow> m_quiz;
 };
 
 void TestQuizRound::init()
 {
-    clearStore();
-    m_messages.emplace();
-    m_folder.emplace();
+    m_quiz.emplace();
 }
 
 void TestQuizRound::cleanup()
 {
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
-    common::setMessageBoxSink({});
-    clearStore();
-}
-
-void TestQuizRound::startForm()
-{
-    m_form = std::make_unique<Form7>(m_folder->path());
-    QVERIFY(m_form->Form_Load());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_quiz.reset();
 }
 
 void TestQuizRound::next()
 {
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
 }
 
 // Answers the question on screen right or wrong with the mouse.
 void TestQuizRound::answer(bool correct)
 {
-    const int key = keyOf(m_form->questionNo());
+    const int key = keyOf(m_quiz->form()->questionNo());
     if (level() < 3) {
         const bool pressO = (key == 1) == correct;
-        QTest::mouseClick(pressO ? m_form->Command2 : m_form->Command3, Qt::LeftButton);
+        QTest::mouseClick(pressO ? m_quiz->form()->Command2 : m_quiz->form()->Command3, Qt::LeftButton);
     } else {
         const int choice = correct ? key : key % 3 + 1;
-        QTest::mouseClick(m_form->Labels[choice - 1], Qt::LeftButton);
+        QTest::mouseClick(m_quiz->form()->Labels[choice - 1], Qt::LeftButton);
     }
 }
 
 void TestQuizRound::fullRound()
 {
-    startForm();
-    QCOMPARE(m_form->Command1->text(), QStringLiteral("開始"));
-    QVERIFY(!m_form->Command2->isEnabled());
-    QVERIFY(!m_form->Labels[0]->isEnabled());
+    m_quiz->start();
+    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("開始"));
+    QVERIFY(!m_quiz->form()->Command2->isEnabled());
+    QVERIFY(!m_quiz->form()->Labels[0]->isEnabled());
 
     const QList<int> expected{101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 301, 302, 303, 304};
     for (int step = 1; step <= 15; ++step) {
         next();
         const int questionNo = expected.at(step - 1);
-        QCOMPARE(m_form->questionNo(), questionNo);
+        QCOMPARE(m_quiz->form()->questionNo(), questionNo);
         QCOMPARE(shown(), shownQuestion(questionNo));
-        QCOMPARE(m_form->Command1->text(), QStringLiteral("問題 %1").arg(step));
-        QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("問題 %1").arg(step));
+        QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(Qt::black));
 
         const int lvl = level();
-        QCOMPARE(backgroundOf(m_form->Label1), lvl == 1 ? kHighlight : kNormal);
-        QCOMPARE(backgroundOf(m_form->Label2), lvl == 2 ? kHighlight : kNormal);
-        QCOMPARE(backgroundOf(m_form->Label3), lvl == 3 ? kHighlight : kNormal);
-        QCOMPARE(backgroundOf(m_form->Command2), lvl < 3 ? kHighlight : kNormal);
-        QCOMPARE(centreOf(m_form->Shapes[1]), lvl == 3 ? kHighlight : kNormal);
-        QCOMPARE(m_form->Command2->isEnabled(), lvl < 3);
-        QCOMPARE(m_form->Command3->isEnabled(), lvl < 3);
-        for (common::Label *label : m_form->Labels)
+        QCOMPARE(backgroundOf(m_quiz->form()->Label1), lvl == 1 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_quiz->form()->Label2), lvl == 2 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_quiz->form()->Label3), lvl == 3 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_quiz->form()->Command2), lvl < 3 ? kHighlight : kNormal);
+        QCOMPARE(centreOf(m_quiz->form()->Shapes[1]), lvl == 3 ? kHighlight : kNormal);
+        QCOMPARE(m_quiz->form()->Command2->isEnabled(), lvl < 3);
+        QCOMPARE(m_quiz->form()->Command3->isEnabled(), lvl < 3);
+        for (common::Label *label : m_quiz->form()->Labels)
             QCOMPARE(label->isEnabled(), lvl == 3);
 
         // Seven right answers: the first seven questions.
         const bool correct = step <= 7;
         answer(correct);
         QCOMPARE(shown(), correct ? kCorrectLine : kWrongLine);
-        QVERIFY(showsColour(m_form->Text1, correct ? QColor(0, 0, 0xFF) : QColor(0xFF, 0, 0)));
-        QCOMPARE(m_form->Command1->text(), QStringLiteral("次の問題"));
-        QVERIFY(!m_form->Command2->isEnabled());
-        QVERIFY(!m_form->Command3->isEnabled());
-        for (common::Label *label : m_form->Labels)
+        QVERIFY(showsColour(m_quiz->form()->Text1, correct ? QColor(0, 0, 0xFF) : QColor(0xFF, 0, 0)));
+        QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("次の問題"));
+        QVERIFY(!m_quiz->form()->Command2->isEnabled());
+        QVERIFY(!m_quiz->form()->Command3->isEnabled());
+        for (common::Label *label : m_quiz->form()->Labels)
             QVERIFY(!label->isEnabled());
-        QVERIFY(m_form->Timer1->isActive());
-        QCOMPARE(m_form->score(), qMin(step, 7));
+        QVERIFY(m_quiz->form()->Timer1->isActive());
+        QCOMPARE(m_quiz->form()->score(), qMin(step, 7));
     }
     next();
     QCOMPARE(shown(), QStringLiteral("正解率 47 ％でした"));
-    QCOMPARE(m_form->Command1->text(), QStringLiteral("続ける"));
-    QCOMPARE(m_form->Text1->font().pixelSize(), 20); // 15 pt
-    QVERIFY(!m_form->Timer1->isActive());
-    QCOMPARE(backgroundOf(m_form->Label3), kNormal);
-    QCOMPARE(centreOf(m_form->Shapes[0]), kNormal);
-    for (common::Label *label : m_form->Labels)
+    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("続ける"));
+    QCOMPARE(m_quiz->form()->Text1->font().pixelSize(), 20); // 15 pt
+    QVERIFY(!m_quiz->form()->Timer1->isActive());
+    QCOMPARE(backgroundOf(m_quiz->form()->Label3), kNormal);
+    QCOMPARE(centreOf(m_quiz->form()->Shapes[0]), kNormal);
+    for (common::Label *label : m_quiz->form()->Labels)
         QVERIFY(!label->isEnabled());
-    QVERIFY(!m_form->Command2->isEnabled());
-    QCOMPARE(m_form->score(), 0);
-    QCOMPARE(m_form->roundStep(), 1);
-    QCOMPARE((QList<int>{m_form->saved(1), m_form->saved(2), m_form->saved(3)}), (QList<int>{107, 206, 305}));
+    QVERIFY(!m_quiz->form()->Command2->isEnabled());
+    QCOMPARE(m_quiz->form()->score(), 0);
+    QCOMPARE(m_quiz->form()->roundStep(), 1);
+    QCOMPARE((QList<int>{m_quiz->form()->saved(1), m_quiz->form()->saved(2), m_quiz->form()->saved(3)}), (QList<int>{107, 206, 305}));
 }
 
 void TestQuizRound::judging_data()
@@ -232,64 +215,64 @@ void TestQuizRound::judging()
     QFETCH(QString, input);
     QFETCH(bool, correct);
 
-    startForm();
+    m_quiz->start();
     for (int i = 0; i <= skip; ++i)
         next();
-    const int step = m_form->roundStep();
+    const int step = m_quiz->form()->roundStep();
 
     if (input == QLatin1String("Command2"))
-        QTest::mouseClick(m_form->Command2, Qt::LeftButton);
+        QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton);
     else if (input == QLatin1String("Command3"))
-        QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+        QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
     else if (input.startsWith(QLatin1String("Label")))
-        QTest::mouseClick(m_form->Labels[input.right(1).toInt() - 4], Qt::LeftButton);
+        QTest::mouseClick(m_quiz->form()->Labels[input.right(1).toInt() - 4], Qt::LeftButton);
     else {
         const Qt::Key key = Qt::Key(Qt::Key_0 + input.right(1).toInt());
         const Qt::KeyboardModifiers modifiers = input.startsWith(QLatin1String("pad")) ? Qt::KeypadModifier : Qt::NoModifier;
         // Keys reach the window before the focused control.
-        m_form->Command1->setFocus();
-        QTest::keyClick(m_form->Command1, key, modifiers);
+        m_quiz->form()->Command1->setFocus();
+        QTest::keyClick(m_quiz->form()->Command1, key, modifiers);
     }
     QCOMPARE(shown(), correct ? kCorrectLine : kWrongLine);
-    QVERIFY(onOneLine(m_form->Text1));
-    QVERIFY(showsWhole(m_form->Text1));
-    QCOMPARE(m_form->score(), correct ? 1 : 0);
-    QCOMPARE(m_form->roundStep(), step);
+    QVERIFY(onOneLine(m_quiz->form()->Text1));
+    QVERIFY(showsWhole(m_quiz->form()->Text1));
+    QCOMPARE(m_quiz->form()->score(), correct ? 1 : 0);
+    QCOMPARE(m_quiz->form()->roundStep(), step);
     // The window still takes keys after the question box flickered.
-    QVERIFY(m_form->Text1->isVisible());
+    QVERIFY(m_quiz->form()->Text1->isVisible());
 }
 
 void TestQuizRound::keysThatDoNotAnswer()
 {
-    startForm();
+    m_quiz->start();
     next(); // 101, a true/false question
-    QTest::keyClick(m_form.get(), Qt::Key_2);
-    QTest::keyClick(m_form.get(), Qt::Key_5);
-    QTest::keyClick(m_form.get(), Qt::Key_A);
+    QTest::keyClick(m_quiz->form(), Qt::Key_2);
+    QTest::keyClick(m_quiz->form(), Qt::Key_5);
+    QTest::keyClick(m_quiz->form(), Qt::Key_A);
     QCOMPARE(shown(), shownQuestion(101));
-    QVERIFY(m_form->Command2->isEnabled());
+    QVERIFY(m_quiz->form()->Command2->isEnabled());
 
     // With the pointer on 中級 the key 1 still answers Ｏ in a true/false level...
-    QTest::mouseMove(m_form->Label2);
-    QTRY_VERIFY(m_form->pointerOnLabel2());
-    QTest::keyClick(m_form.get(), Qt::Key_1);
+    QTest::mouseMove(m_quiz->form()->Label2);
+    QTRY_VERIFY(m_quiz->form()->pointerOnLabel2());
+    QTest::keyClick(m_quiz->form(), Qt::Key_1);
     QCOMPARE(shown(), kCorrectLine);
 
     // ...but chooses nothing in the choice level, and neither does 2.
     for (int step = 2; step <= 12; ++step)
         next();
-    QCOMPARE(m_form->questionNo(), 301);
-    QTest::mouseMove(m_form->Label2);
-    QTRY_VERIFY(m_form->pointerOnLabel2());
-    QTest::keyClick(m_form.get(), Qt::Key_1);
-    QTest::keyClick(m_form.get(), Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(m_quiz->form()->questionNo(), 301);
+    QTest::mouseMove(m_quiz->form()->Label2);
+    QTRY_VERIFY(m_quiz->form()->pointerOnLabel2());
+    QTest::keyClick(m_quiz->form(), Qt::Key_1);
+    QTest::keyClick(m_quiz->form(), Qt::Key_2, Qt::KeypadModifier);
     QCOMPARE(shown(), shownQuestion(301));
     // 3 is no code digit's business here: it chooses ３ wherever the pointer is.
-    QTest::keyClick(m_form.get(), Qt::Key_3);
+    QTest::keyClick(m_quiz->form(), Qt::Key_3);
     QCOMPARE(shown(), kWrongLine);
     // A second key does not judge again.
-    QTest::keyClick(m_form.get(), Qt::Key_1);
-    QCOMPARE(m_form->score(), 1);
+    QTest::keyClick(m_quiz->form(), Qt::Key_1);
+    QCOMPARE(m_quiz->form()->score(), 1);
 }
 
 void TestQuizRound::scoreLine_data()
@@ -305,18 +288,18 @@ void TestQuizRound::scoreLine()
 {
     QFETCH(int, right);
     QFETCH(QString, line);
-    startForm();
+    m_quiz->start();
     for (int step = 1; step <= 15; ++step) {
         next();
         // The right answers are spread over the levels: step * 7 runs through
         // every remainder of 15 once.
         answer(step * 7 % 15 < right);
     }
-    QCOMPARE(m_form->score(), right);
+    QCOMPARE(m_quiz->form()->score(), right);
     next();
     QCOMPARE(shown(), line);
-    QVERIFY(onOneLine(m_form->Text1));
-    QVERIFY(showsWhole(m_form->Text1));
+    QVERIFY(onOneLine(m_quiz->form()->Text1));
+    QVERIFY(showsWhole(m_quiz->form()->Text1));
 }
 
 void TestQuizRound::longQuestionShowsWhole()
@@ -327,99 +310,99 @@ void TestQuizRound::longQuestionShowsWhole()
     lines[0] = QStringLiteral("イスラエルの民がエジプトを出てから約束の地に入るまで、荒野で過ごした年数は四十年である。");
     lines[1] = QStringLiteral("その間、民は毎朝天から与えられるマナを集めて食べ、岩から出た水を飲んだとされている。正しいでしょうか。");
     lines[2] = QStringLiteral("（ヒント：出エジプト記と民数記を読んでみましょう）");
-    writeFile(m_folder->dataPath(QStringLiteral("Quendrilo-100.txt")), windowsText(lines));
-    startForm();
-    const QFont design = m_form->Text1->font();
+    writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-100.txt")), windowsText(lines));
+    m_quiz->start();
+    const QFont design = m_quiz->form()->Text1->font();
     next();
     QVERIFY(shown().startsWith(lines[0]));
-    QVERIFY(showsWhole(m_form->Text1));
-    QVERIFY(m_form->Text1->font().pixelSize() < 16); // 12 points
-    QCOMPARE(m_form->Text1->font().families(), design.families());
-    QVERIFY(m_form->Text1->font().bold());
+    QVERIFY(showsWhole(m_quiz->form()->Text1));
+    QVERIFY(m_quiz->form()->Text1->font().pixelSize() < 16); // 12 points
+    QCOMPARE(m_quiz->form()->Text1->font().families(), design.families());
+    QVERIFY(m_quiz->form()->Text1->font().bold());
     // The next, short question is back at the round's size.
     answer(true);
     next();
     QCOMPARE(shown(), shownQuestion(102));
-    QCOMPARE(m_form->Text1->font().pixelSize(), 16);
+    QCOMPARE(m_quiz->form()->Text1->font().pixelSize(), 16);
 }
 
 void TestQuizRound::secondRoundAndWrap()
 {
-    startForm();
+    m_quiz->start();
     for (int step = 1; step <= 16; ++step)
         next();
-    QCOMPARE(m_form->Command1->text(), QStringLiteral("続ける"));
+    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("続ける"));
 
     // One 初級 question (107) is passed over; each level wraps at its end
     // number (109, 207, 306) to its first question.
     const QList<int> expected{108, 101, 102, 103, 104, 105, 206, 201, 202, 203, 204, 305, 301, 302, 303};
     for (int step = 1; step <= 15; ++step) {
         next();
-        QCOMPARE(m_form->questionNo(), expected.at(step - 1));
+        QCOMPARE(m_quiz->form()->questionNo(), expected.at(step - 1));
         QCOMPARE(shown(), shownQuestion(expected.at(step - 1)));
     }
     next();
-    QCOMPARE((QList<int>{m_form->saved(1), m_form->saved(2), m_form->saved(3)}), (QList<int>{106, 205, 304}));
+    QCOMPARE((QList<int>{m_quiz->form()->saved(1), m_quiz->form()->saved(2), m_quiz->form()->saved(3)}), (QList<int>{106, 205, 304}));
 
     // The next run goes on from there.
-    m_form->close();
+    m_quiz->form()->close();
     QCOMPARE(storedValues().mid(0, 3), (QList<int>{106, 205, 304}));
-    startForm();
+    m_quiz->start();
     next();
-    QCOMPARE(m_form->questionNo(), 107);
+    QCOMPARE(m_quiz->form()->questionNo(), 107);
 }
 
 void TestQuizRound::closedMidIntermediate()
 {
-    startForm();
+    m_quiz->start();
     for (int step = 1; step <= 8; ++step)
         next();
-    QCOMPARE(m_form->questionNo(), 202);
-    m_form->close();
+    QCOMPARE(m_quiz->form()->questionNo(), 202);
+    m_quiz->form()->close();
     QCOMPARE(storedValues().mid(0, 2), (QList<int>{107, 202}));
 
-    startForm();
+    m_quiz->start();
     for (int step = 1; step <= 7; ++step)
         next();
-    QCOMPARE(m_form->questionNo(), 202); // the same question again
+    QCOMPARE(m_quiz->form()->questionNo(), 202); // the same question again
     QCOMPARE(shown(), shownQuestion(202));
 }
 
 void TestQuizRound::timerMovesOn()
 {
-    startForm();
+    m_quiz->start();
     next();
-    QCOMPARE(m_form->Timer1->interval(), 1000);
+    QCOMPARE(m_quiz->form()->Timer1->interval(), 1000);
     answer(true);
     QCOMPARE(shown(), kCorrectLine);
     QTRY_COMPARE_WITH_TIMEOUT(shown(), shownQuestion(102), 3000);
-    QCOMPARE(m_form->Command1->text(), QStringLiteral("問題 2"));
-    QVERIFY(!m_form->Timer1->isActive());
-    QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("問題 2"));
+    QVERIFY(!m_quiz->form()->Timer1->isActive());
+    QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(Qt::black));
 
     // A question left unanswered waits.
     QTest::qWait(1300);
-    QCOMPARE(m_form->questionNo(), 102);
+    QCOMPARE(m_quiz->form()->questionNo(), 102);
 }
 
 void TestQuizRound::clickBeforeTheTick()
 {
-    startForm();
+    m_quiz->start();
     next();
     answer(false);
-    QSignalSpy ticks(m_form->Timer1, &QTimer::timeout);
+    QSignalSpy ticks(m_quiz->form()->Timer1, &QTimer::timeout);
     next();
-    QCOMPARE(m_form->questionNo(), 102);
-    QVERIFY(!m_form->Timer1->isActive());
+    QCOMPARE(m_quiz->form()->questionNo(), 102);
+    QVERIFY(!m_quiz->form()->Timer1->isActive());
     QTest::qWait(1400);
     QCOMPARE(ticks.count(), 0);
-    QCOMPARE(m_form->questionNo(), 102);
+    QCOMPARE(m_quiz->form()->questionNo(), 102);
     QCOMPARE(shown(), shownQuestion(102));
 }
 
 void TestQuizRound::skippingWithoutAnswering()
 {
-    startForm();
+    m_quiz->start();
     // Moving on without answering counts nothing, and the divisor stays 15.
     for (int step = 1; step <= 15; ++step) {
         next();
@@ -432,24 +415,24 @@ void TestQuizRound::skippingWithoutAnswering()
 
 void TestQuizRound::questionFileMissing()
 {
-    QFile::remove(m_folder->dataPath(QStringLiteral("Quendrilo-200.txt")));
-    startForm();
+    QFile::remove(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-200.txt")));
+    m_quiz->start();
     for (int step = 1; step <= 6; ++step)
         next();
-    QVERIFY(m_messages->records().isEmpty());
+    QVERIFY(m_quiz->messages().records().isEmpty());
     next(); // round step 7, the 中級 file
-    QCOMPARE(m_messages->texts(), QStringList{QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください")});
-    QCOMPARE(m_messages->records().first().title, QStringLiteral("Quendrilo"));
+    QCOMPARE(m_quiz->messages().texts(), QStringList{QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください")});
+    QCOMPARE(m_quiz->messages().records().first().title, QStringLiteral("Quendrilo"));
     QCOMPARE(shown(), QStringLiteral("「Quendriloその２」の中に，「Quendrilo‐100」「Quendrilo‐200」「Quendrilo‐300」"
                                      "があるか確認してください。"));
-    QCOMPARE(m_form->roundStep(), 1);
+    QCOMPARE(m_quiz->form()->roundStep(), 1);
     // The next click starts over at round step 1. The number it counts on
     // from (202) is no 初級 question, so 初級 starts at its first.
     next();
-    QCOMPARE(m_form->Command1->text(), QStringLiteral("問題 1"));
-    QCOMPARE(m_form->questionNo(), 101);
+    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("問題 1"));
+    QCOMPARE(m_quiz->form()->questionNo(), 101);
     QCOMPARE(shown(), shownQuestion(101));
-    QCOMPARE(m_form->saved(1), 101);
+    QCOMPARE(m_quiz->form()->saved(1), 101);
 }
 
 void TestQuizRound::questionOfOneLongLine()
@@ -458,15 +441,15 @@ void TestQuizRound::questionOfOneLongLine()
     // minutes: the box is given it in lines it lays out in linear time, and
     // the whole line is there.
     const QByteArray line(1024 * 1024, 'x');
-    writeFile(m_folder->dataPath(QStringLiteral("Quendrilo-100.txt")), line);
-    startForm();
+    writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-100.txt")), line);
+    m_quiz->start();
     next();
-    QCOMPARE(m_form->questionNo(), 101);
-    const QTextDocument *shownDocument = m_form->Text1->document();
+    QCOMPARE(m_quiz->form()->questionNo(), 101);
+    const QTextDocument *shownDocument = m_quiz->form()->Text1->document();
     for (QTextBlock block = shownDocument->begin(); block.isValid(); block = block.next())
         QVERIFY(block.length() - 1 <= common::kLongestShownLine);
     QCOMPARE(shown().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')), QString::fromLatin1(line));
-    QVERIFY(m_messages->records().isEmpty());
+    QVERIFY(m_quiz->messages().records().isEmpty());
 }
 
 QTEST_MAIN(TestQuizRound)

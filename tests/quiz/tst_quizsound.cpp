@@ -66,9 +66,7 @@ private:
 
     QTemporaryDir m_audioDir;
     QString m_audioFile;
-    std::optional<QuizFolder> m_folder;
-    std::optional<MessageRecorder> m_messages;
-    std::unique_ptr<Form7> m_form;
+    std::optional<QuizWindow> m_quiz;
 };
 
 void TestQuizSound::initTestCase()
@@ -81,45 +79,39 @@ void TestQuizSound::initTestCase()
 
 void TestQuizSound::init()
 {
-    clearStore();
-    m_messages.emplace();
-    m_folder.emplace();
+    m_quiz.emplace();
 }
 
 void TestQuizSound::cleanup()
 {
-    m_form.reset();
+    m_quiz->drop();
     common::stopSound();
-    m_folder.reset();
-    m_messages.reset();
-    common::setMessageBoxSink({});
-    clearStore();
+    m_quiz.reset();
 }
 
 void TestQuizSound::startForm(bool soundOn)
 {
     storeValues({{1, "101"}, {2, "201"}, {3, "301"}, {4, "0"}, {5, "3"}, {6, "307"}});
-    m_form = std::make_unique<Form7>(m_folder->path());
-    QVERIFY(m_form->Form_Load());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_quiz->start();
+    if (QTest::currentTestFailed())
+        return;
     if (soundOn) {
         // Sound is switched on by a click on 上級.
-        QTest::mouseClick(m_form->Label3, Qt::LeftButton);
-        QCOMPARE(m_form->saved(4), 1);
+        QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
+        QCOMPARE(m_quiz->form()->saved(4), 1);
     }
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // 102: its key is ×
-    QCOMPARE(m_form->questionNo(), 102);
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // 102: its key is ×
+    QCOMPARE(m_quiz->form()->questionNo(), 102);
 }
 
 void TestQuizSound::soundOffOpensNothing()
 {
     startForm(false);
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
-    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
-    QTRY_COMPARE(m_form->questionNo(), 103);
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton); // 103: wrong
-    QCOMPARE(m_form->Text1->toPlainText(), kWrongLine);
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
+    QTRY_COMPARE(m_quiz->form()->questionNo(), 103);
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton); // 103: wrong
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
     QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
     // No audio output was ever opened.
     QVERIFY(!QFile::exists(m_audioFile));
@@ -128,40 +120,40 @@ void TestQuizSound::soundOffOpensNothing()
 void TestQuizSound::pinponWhenRight()
 {
     startForm(true);
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
-    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
-    QCOMPARE(m_form->score(), 1);
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
+    QCOMPARE(m_quiz->form()->score(), 1);
     QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
     // The fixture's tones peak at 12000; the mix reaches the file in time.
     QTRY_VERIFY_WITH_TIMEOUT(loudestSample(m_audioFile) > 4000, 3000);
-    QVERIFY(m_messages->records().isEmpty());
+    QVERIFY(m_quiz->messages().records().isEmpty());
 }
 
 void TestQuizSound::passWhenWrong()
 {
     startForm(true);
-    QTest::mouseClick(m_form->Command2, Qt::LeftButton);
-    QCOMPARE(m_form->Text1->toPlainText(), kWrongLine);
+    QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
     QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
     // The next question's judging cuts the sound first.
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton); // 103: wrong again
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton); // 103: wrong again
     QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
     // Closing the window stops it.
-    m_form->close();
+    m_quiz->form()->close();
     QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
 }
 
 void TestQuizSound::missingSoundStillJudges()
 {
-    QFile::remove(m_folder->soundPath(QStringLiteral("PINPON.WAV")));
+    QFile::remove(m_quiz->folder().soundPath(QStringLiteral("PINPON.WAV")));
     startForm(true);
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
-    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
-    QCOMPARE(m_form->score(), 1);
-    QVERIFY(m_form->Timer1->isActive());
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
+    QCOMPARE(m_quiz->form()->score(), 1);
+    QVERIFY(m_quiz->form()->Timer1->isActive());
     QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
-    QVERIFY(m_messages->records().isEmpty());
+    QVERIFY(m_quiz->messages().records().isEmpty());
 }
 
 void TestQuizSound::unplayableSoundLeavesAnswerUnjudged_data()
@@ -175,20 +167,20 @@ void TestQuizSound::unplayableSoundLeavesAnswerUnjudged_data()
 void TestQuizSound::unplayableSoundLeavesAnswerUnjudged()
 {
     QFETCH(QByteArray, bytes);
-    writeFile(m_folder->soundPath(QStringLiteral("PINPON.WAV")), bytes);
+    writeFile(m_quiz->folder().soundPath(QStringLiteral("PINPON.WAV")), bytes);
     startForm(true);
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
-    QCOMPARE(m_messages->records().size(), 1);
-    QCOMPARE(m_messages->records().first().icon, common::MessageIcon::Stop);
-    QVERIFY(!m_messages->records().first().text.isEmpty());
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
+    QCOMPARE(m_quiz->messages().records().size(), 1);
+    QCOMPARE(m_quiz->messages().records().first().icon, common::MessageIcon::Stop);
+    QVERIFY(!m_quiz->messages().records().first().text.isEmpty());
     // No result line, no point, no automatic next question.
-    QCOMPARE(m_form->Text1->toPlainText(), shownQuestion(102));
-    QCOMPARE(m_form->score(), 0);
-    QVERIFY(!m_form->Timer1->isActive());
-    QCOMPARE(m_form->Command1->text(), QStringLiteral("次の問題"));
-    QVERIFY(!m_form->Command2->isEnabled());
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-    QCOMPARE(m_form->questionNo(), 103);
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), shownQuestion(102));
+    QCOMPARE(m_quiz->form()->score(), 0);
+    QVERIFY(!m_quiz->form()->Timer1->isActive());
+    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("次の問題"));
+    QVERIFY(!m_quiz->form()->Command2->isEnabled());
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->questionNo(), 103);
 }
 
 void TestQuizSound::noAudioOutputStillJudges()
@@ -202,18 +194,18 @@ void TestQuizSound::noAudioOutputStillJudges()
     // A machine with no audio output at all.
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     startForm(true);
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
     // Told once; the answer is judged all the same.
-    QCOMPARE(m_messages->records().size(), 1);
-    QCOMPARE(m_messages->records().first().icon, common::MessageIcon::Stop);
-    QCOMPARE(m_form->Text1->toPlainText(), kCorrectLine);
-    QCOMPARE(m_form->score(), 1);
-    QVERIFY(m_form->Timer1->isActive());
+    QCOMPARE(m_quiz->messages().records().size(), 1);
+    QCOMPARE(m_quiz->messages().records().first().icon, common::MessageIcon::Stop);
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
+    QCOMPARE(m_quiz->form()->score(), 1);
+    QVERIFY(m_quiz->form()->Timer1->isActive());
     // The next answer, wrong, is judged silently.
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // 103: its key is Ｏ
-    QTest::mouseClick(m_form->Command3, Qt::LeftButton);
-    QCOMPARE(m_form->Text1->toPlainText(), kWrongLine);
-    QCOMPARE(m_messages->records().size(), 1);
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // 103: its key is Ｏ
+    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
+    QCOMPARE(m_quiz->messages().records().size(), 1);
 }
 
 QTEST_MAIN(TestQuizSound)

@@ -100,47 +100,31 @@ private slots:
     void explanationMissing();
 
 private:
-    void startForm();
-    QString shown() const { return m_form->Text1->toPlainText(); }
+    QString shown() const { return m_quiz->shown(); }
 
-    std::optional<QuizFolder> m_folder;
-    std::optional<MessageRecorder> m_messages;
-    std::unique_ptr<Form7> m_form;
+    std::optional<QuizWindow> m_quiz;
 };
 
 void TestQuizStartup::init()
 {
-    clearStore();
-    m_messages.emplace();
-    m_folder.emplace();
+    m_quiz.emplace();
 }
 
 void TestQuizStartup::cleanup()
 {
-    m_form.reset();
+    m_quiz->drop();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
-    m_folder.reset();
-    m_messages.reset();
-    common::setMessageBoxSink({});
-    clearStore();
-}
-
-void TestQuizStartup::startForm()
-{
-    m_form = std::make_unique<Form7>(m_folder->path());
-    QVERIFY(m_form->Form_Load());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_quiz.reset();
 }
 
 void TestQuizStartup::firstRunStore()
 {
-    startForm();
-    QCOMPARE(m_form->questionNo(), 100);
-    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ "));
-    m_form->close();
+    m_quiz->start();
+    QCOMPARE(m_quiz->form()->questionNo(), 100);
+    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ "));
+    m_quiz->form()->close();
     QCOMPARE(storedValues(), (QList<int>{101, 201, 301, 0, 1, 307, 0, 0}));
-    QVERIFY(m_messages->records().isEmpty());
+    QVERIFY(m_quiz->messages().records().isEmpty());
 }
 
 void TestQuizStartup::greeting_data()
@@ -181,19 +165,19 @@ void TestQuizStartup::greeting()
     QFETCH(int, countStored);
 
     storeValues(stored);
-    startForm();
+    m_quiz->start();
     QCOMPARE(shown(), text);
     if (!text.isEmpty()) {
-        QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(0x99, 0x33, 0x99));
+        QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(0x99, 0x33, 0x99));
         // 10 points, smaller where the greeting would not show whole.
-        QVERIFY(m_form->Text1->font().pixelSize() <= 13);
-        QVERIFY(showsWhole(m_form->Text1));
+        QVERIFY(m_quiz->form()->Text1->font().pixelSize() <= 13);
+        QVERIFY(showsWhole(m_quiz->form()->Text1));
     }
     // The first click replaces the greeting by a question in black.
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-    QVERIFY(shown().startsWith(questionTitle(m_form->questionNo())));
-    QCOMPARE(m_form->Text1->palette().color(QPalette::Text), QColor(Qt::black));
-    m_form->close();
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
+    QVERIFY(shown().startsWith(questionTitle(m_quiz->form()->questionNo())));
+    QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+    m_quiz->form()->close();
     QCOMPARE(storedValues().at(4), countStored);
     QCOMPARE(storedValues().at(5), 307);
 }
@@ -217,34 +201,34 @@ void TestQuizStartup::noUsableKeys()
     QFETCH(QString, message);
 
     if (damage == QLatin1String("folder"))
-        QDir(m_folder->dataPath(QString())).removeRecursively();
+        QDir(m_quiz->folder().dataPath(QString())).removeRecursively();
     else if (damage == QLatin1String("file"))
-        QFile::remove(m_folder->dataPath(QStringLiteral("Quendrilo-xxx.txt")));
+        QFile::remove(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-xxx.txt")));
     else if (damage == QLatin1String("end"))
-        m_folder->writeKeys({QStringLiteral("109２07306"), kKeys1, kKeys2, kKeys3});
+        m_quiz->folder().writeKeys({QStringLiteral("109２07306"), kKeys1, kKeys2, kKeys3});
     else if (damage == QLatin1String("garbage"))
-        writeFile(m_folder->dataPath(QStringLiteral("Quendrilo-xxx.txt")), QByteArray("\x00\x81\xff\x13\x80\x9f", 6).repeated(50));
+        writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-xxx.txt")), QByteArray("\x00\x81\xff\x13\x80\x9f", 6).repeated(50));
     else
-        m_folder->writeKeys({QStringLiteral("109207306"), kKeys1.left(5), kKeys2, kKeys3});
+        m_quiz->folder().writeKeys({QStringLiteral("109207306"), kKeys1.left(5), kKeys2, kKeys3});
     storeValues({{5, "3"}, {6, "307"}});
     const QByteArray storeBefore = [] {
         QFile file(common::SettingsStore().filePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
-    Form7 form(m_folder->path());
+    Form7 form(m_quiz->folder().path());
     QByteArray standardError;
     {
         StandardErrorCapture capture;
         QVERIFY(!form.Form_Load());
         standardError = capture.text();
     }
-    QCOMPARE(m_messages->texts(), QStringList{message});
+    QCOMPARE(m_quiz->messages().texts(), QStringList{message});
     // Whoever started the quiz from a terminal reads it there too, on one line.
     QCOMPARE(QString::fromUtf8(standardError),
              QStringLiteral("Quendrilo: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n'));
-    QCOMPARE(m_messages->records().first().title, QStringLiteral("Quendrilo"));
-    QCOMPARE(m_messages->records().first().icon, common::MessageIcon::None);
+    QCOMPARE(m_quiz->messages().records().first().title, QStringLiteral("Quendrilo"));
+    QCOMPARE(m_quiz->messages().records().first().icon, common::MessageIcon::None);
     QVERIFY(!form.isVisible());
     // Ending there writes nothing back, even when the window goes away.
     form.close();
@@ -277,13 +261,13 @@ void TestQuizStartup::storedPositionOutsideLevel()
     QFETCH(QList<int>, firstOfLevels);
 
     storeValues(stored);
-    startForm();
+    m_quiz->start();
     QList<int> firsts;
     for (int step = 1; step <= 12; ++step) {
-        QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+        QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
         if (step == 1 || step == 7 || step == 12) {
-            firsts << m_form->questionNo();
-            QCOMPARE(shown(), shownQuestion(m_form->questionNo()));
+            firsts << m_quiz->form()->questionNo();
+            QCOMPARE(shown(), shownQuestion(m_quiz->form()->questionNo()));
         }
     }
     QCOMPARE(firsts, firstOfLevels);
@@ -292,26 +276,26 @@ void TestQuizStartup::storedPositionOutsideLevel()
 void TestQuizStartup::soundSwitch()
 {
     storeValues({{1, "101"}, {4, "1"}, {5, "2"}, {6, "307"}});
-    startForm();
-    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ "));
-    QTest::mouseClick(m_form->Label3, Qt::LeftButton);
-    QCOMPARE(m_form->saved(4), 0);
-    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ"));
-    QTest::mouseClick(m_form->Label3, Qt::LeftButton);
-    QCOMPARE(m_form->saved(4), 1);
-    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
-    QTest::mouseClick(m_form->Label3, Qt::LeftButton);
-    QCOMPARE(m_form->saved(4), 0);
+    m_quiz->start();
+    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ "));
+    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->saved(4), 0);
+    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ"));
+    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->saved(4), 1);
+    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
+    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->saved(4), 0);
 
     // A double-click, as the window system delivers it (press, release,
     // press with the double-click, release), is one click: one switch.
-    const QPoint onLabel3 = m_form->Label3->mapTo(m_form.get(), m_form->Label3->rect().center());
-    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
-    QCOMPARE(m_form->saved(4), 1);
-    QCOMPARE(m_form->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
-    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
-    QCOMPARE(m_form->saved(4), 0);
-    m_form->close();
+    const QPoint onLabel3 = m_quiz->form()->Label3->mapTo(m_quiz->form(), m_quiz->form()->Label3->rect().center());
+    QTest::mouseDClick(m_quiz->form()->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
+    QCOMPARE(m_quiz->form()->saved(4), 1);
+    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
+    QTest::mouseDClick(m_quiz->form()->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
+    QCOMPARE(m_quiz->form()->saved(4), 0);
+    m_quiz->form()->close();
     QCOMPARE(storedValues().at(3), 0);
 }
 
@@ -336,16 +320,16 @@ void TestQuizStartup::signalClosesAndSaves()
     // As the program starts; then a sound has played, so the audio output
     // is open.
     common::setUpApplication(*qApp, {QStringLiteral("Quendrilo"), QString(), QString()});
-    startForm();
-    QTest::mouseClick(m_form->Label3, Qt::LeftButton); // sound on
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-    QTest::mouseClick(m_form->Command2, Qt::LeftButton); // 101: its key is Ｏ
-    QCOMPARE(m_form->Text1->toPlainText(), QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
+    m_quiz->start();
+    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton); // sound on
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton); // 101: its key is Ｏ
+    QCOMPARE(m_quiz->form()->Text1->toPlainText(), QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
     QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // on to 102 at once
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // on to 102 at once
     childrun::announceReady();
     QCOMPARE(QCoreApplication::exec(), 128 + signal);
-    QVERIFY(!m_form->isVisible());
+    QVERIFY(!m_quiz->form()->isVisible());
     // The store holds what closing the window writes: the question on
     // screen, the sound switched on, the start counted, the version.
     QCOMPARE(storedValues(), (QList<int>{102, 201, 301, 1, 1, 307, 0, 0}));
@@ -359,11 +343,11 @@ void TestQuizStartup::unsavedProgressIsTold()
     const QString notAFolder = dir.filePath(QStringLiteral(".config"));
     writeFile(notAFolder, "a file where the folder should be");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, notAFolder);
-    startForm();
-    QTest::mouseClick(m_form->Label3, Qt::LeftButton); // sound on
-    m_form->close();
-    QCOMPARE(m_messages->records().size(), 1);
-    const common::MessageRecord &told = m_messages->records().first();
+    m_quiz->start();
+    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton); // sound on
+    m_quiz->form()->close();
+    QCOMPARE(m_quiz->messages().records().size(), 1);
+    const common::MessageRecord &told = m_quiz->messages().records().first();
     QCOMPARE(told.title, QStringLiteral("Quendrilo"));
     QVERIFY2(told.text.contains(QStringLiteral("設定を保存できませんでした")), qPrintable(told.text));
     QVERIFY2(told.text.contains(notAFolder + QStringLiteral("/Fennowick.ini")), qPrintable(told.text));
@@ -400,50 +384,50 @@ void TestQuizStartup::codeEntry()
     QFETCH(QString, actions);
     QFETCH(QString, opens);
 
-    startForm();
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton); // a true/false question: 1 and 3 answer too
+    m_quiz->start();
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // a true/false question: 1 and 3 answer too
     // From the background, so that the first move onto 中級 is a move.
-    QTest::mouseMove(m_form.get(), QPoint(3, 3));
+    QTest::mouseMove(m_quiz->form(), QPoint(3, 3));
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     for (const QChar c : actions) {
         if (c == QLatin1Char('L'))
-            QTest::mouseMove(m_form->Label2);
+            QTest::mouseMove(m_quiz->form()->Label2);
         else if (c == QLatin1Char('B'))
-            QTest::mouseMove(m_form.get(), QPoint(5, m_form->height() - 5));
+            QTest::mouseMove(m_quiz->form(), QPoint(5, m_quiz->form()->height() - 5));
         else if (c == QLatin1Char('T'))
-            QTest::mouseMove(m_form->Text1->viewport());
+            QTest::mouseMove(m_quiz->form()->Text1->viewport());
         else if (c == QLatin1Char('C'))
-            QTest::mouseMove(m_form->Command1);
+            QTest::mouseMove(m_quiz->form()->Command1);
         else if (c == QLatin1Char('p'))
             modifiers = Qt::KeypadModifier;
         else if (c == QLatin1Char('a'))
-            QTest::keyClick(m_form.get(), Qt::Key_A);
+            QTest::keyClick(m_quiz->form(), Qt::Key_A);
         else if (c == QLatin1Char('s'))
-            QTest::keyClick(m_form.get(), Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyClick(m_quiz->form(), Qt::Key_Shift, Qt::ShiftModifier);
         else if (c == QLatin1Char('F'))
-            QTest::keyClick(m_form.get(), Qt::Key_F1);
+            QTest::keyClick(m_quiz->form(), Qt::Key_F1);
         else {
-            QTest::keyClick(m_form.get(), Qt::Key(Qt::Key_0 + c.digitValue()), modifiers);
+            QTest::keyClick(m_quiz->form(), Qt::Key(Qt::Key_0 + c.digitValue()), modifiers);
             modifiers = Qt::NoModifier;
         }
     }
     // A pointer that moved away first clears the entry; clicking the label
     // without moving onto it keeps what is left.
-    QTest::mouseClick(m_form->Label2, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->form()->Label2, Qt::LeftButton);
 
     const QStringList wrongCode{QStringLiteral("パスワードが違います。")};
-    QCOMPARE(bool(m_form->form14()), opens == QLatin1String("14"));
-    QCOMPARE(bool(m_form->form15()), opens == QLatin1String("15"));
-    QStringList messages = m_messages->texts();
+    QCOMPARE(bool(m_quiz->form()->form14()), opens == QLatin1String("14"));
+    QCOMPARE(bool(m_quiz->form()->form15()), opens == QLatin1String("15"));
+    QStringList messages = m_quiz->messages().texts();
     messages.removeAll(QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。"));
     QCOMPARE(messages, opens == QLatin1String("wrong") ? wrongCode : QStringList());
     if (opens == QLatin1String("14")) {
-        QVERIFY(m_form->form14()->isVisible());
+        QVERIFY(m_quiz->form()->form14()->isVisible());
         // The click leaves the code in place: the picture opens again.
-        m_form->form14()->close();
-        QTRY_VERIFY(!m_form->form14());
-        QTest::mouseClick(m_form->Label2, Qt::LeftButton);
-        QVERIFY(m_form->form14());
+        m_quiz->form()->form14()->close();
+        QTRY_VERIFY(!m_quiz->form()->form14());
+        QTest::mouseClick(m_quiz->form()->Label2, Qt::LeftButton);
+        QVERIFY(m_quiz->form()->form14());
     }
 }
 
@@ -463,30 +447,30 @@ void TestQuizStartup::pictureClosesOnAnyButton()
     QFETCH(Qt::MouseButton, button);
     QFETCH(QSize, size);
 
-    startForm();
-    QTest::mouseMove(m_form.get(), QPoint(3, 3));
-    QTest::mouseMove(m_form->Label2);
+    m_quiz->start();
+    QTest::mouseMove(m_quiz->form(), QPoint(3, 3));
+    QTest::mouseMove(m_quiz->form()->Label2);
     for (const QChar c : code)
-        QTest::keyClick(m_form.get(), Qt::Key(Qt::Key_0 + c.digitValue()));
-    QTest::mouseClick(m_form->Label2, Qt::LeftButton);
-    QWidget *picture = code.size() == 7 ? static_cast<QWidget *>(m_form->form14()) : m_form->form15();
+        QTest::keyClick(m_quiz->form(), Qt::Key(Qt::Key_0 + c.digitValue()));
+    QTest::mouseClick(m_quiz->form()->Label2, Qt::LeftButton);
+    QWidget *picture = code.size() == 7 ? static_cast<QWidget *>(m_quiz->form()->form14()) : m_quiz->form()->form15();
     QVERIFY(picture);
     QVERIFY(QTest::qWaitForWindowExposed(picture));
     QCOMPARE(picture->size(), size);
     QVERIFY(picture->windowFlags() & Qt::FramelessWindowHint);
-    auto *image = code.size() == 7 ? m_form->form14()->Image1 : m_form->form15()->Image1;
+    auto *image = code.size() == 7 ? m_quiz->form()->form14()->Image1 : m_quiz->form()->form15()->Image1;
     QCOMPARE(image->cursor().shape(), Qt::IBeamCursor);
     QTest::mouseClick(image, button);
-    QTRY_VERIFY(code.size() == 7 ? !m_form->form14() : !m_form->form15());
-    QVERIFY(m_form->isVisible());
+    QTRY_VERIFY(code.size() == 7 ? !m_quiz->form()->form14() : !m_quiz->form()->form15());
+    QVERIFY(m_quiz->form()->isVisible());
 }
 
 void TestQuizStartup::versionWindow()
 {
     storeValues({{1, "101"}, {5, "6"}, {6, "307"}});
-    startForm();
-    QTest::mouseClick(m_form->Label1, Qt::LeftButton);
-    Form9 *about = m_form->form9();
+    m_quiz->start();
+    QTest::mouseClick(m_quiz->form()->Label1, Qt::LeftButton);
+    Form9 *about = m_quiz->form()->form9();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCOMPARE(about->windowTitle(), QStringLiteral("Quendriloについて"));
@@ -495,12 +479,12 @@ void TestQuizStartup::versionWindow()
     // The count the last shut-down stored, not this run's.
     QCOMPARE(about->Label7->text(), QStringLiteral("6回"));
     QTest::mouseClick(about->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!m_form->form9());
+    QTRY_VERIFY(!m_quiz->form()->form9());
 
     // A stored count that is no number shows as 0.
     storeValues({{5, "sechs"}});
-    QTest::mouseClick(m_form->Label1, Qt::LeftButton);
-    about = m_form->form9();
+    QTest::mouseClick(m_quiz->form()->Label1, Qt::LeftButton);
+    about = m_quiz->form()->form9();
     QVERIFY(about);
     QCOMPARE(about->Label7->text(), QStringLiteral("0回"));
     // The window's colour everywhere: below the frame, inside it, and on the
@@ -512,10 +496,10 @@ void TestQuizStartup::versionWindow()
     QCOMPARE(window.pixelColor(about->Label5->mapTo(about, QPoint(about->Label5->width() - 2, 2))), cyan);
 
     // A double-click brings up the same window.
-    QTest::mouseDClick(m_form->Label1, Qt::LeftButton);
-    QCOMPARE(m_form->form9(), about);
+    QTest::mouseDClick(m_quiz->form()->Label1, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->form9(), about);
     QTest::mouseClick(about->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!m_form->form9());
+    QTRY_VERIFY(!m_quiz->form()->form9());
 }
 
 void TestQuizStartup::explanation_data()
@@ -540,47 +524,47 @@ void TestQuizStartup::explanation()
     QFETCH(QString, text);
     QFETCH(bool, byKey);
 
-    writeFile(m_folder->dataPath(QStringLiteral("Quendriloについて.txt")), bytes);
-    startForm();
+    writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendriloについて.txt")), bytes);
+    m_quiz->start();
     if (byKey)
-        QTest::keyClick(m_form.get(), Qt::Key_F1);
+        QTest::keyClick(m_quiz->form(), Qt::Key_F1);
     else
-        QTest::mouseDClick(m_form->Text1->viewport(), Qt::LeftButton);
-    Form8 *help = m_form->form8();
+        QTest::mouseDClick(m_quiz->form()->Text1->viewport(), Qt::LeftButton);
+    Form8 *help = m_quiz->form()->form8();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->Text1->toPlainText(), text);
-    QVERIFY(m_messages->records().isEmpty());
+    QVERIFY(m_quiz->messages().records().isEmpty());
 
     // Open already: shown again, not read again.
-    writeFile(m_folder->dataPath(QStringLiteral("Quendriloについて.txt")), QByteArray("changed"));
-    QTest::keyClick(m_form.get(), Qt::Key_F1);
-    QCOMPARE(m_form->form8(), help);
+    writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendriloについて.txt")), QByteArray("changed"));
+    QTest::keyClick(m_quiz->form(), Qt::Key_F1);
+    QCOMPARE(m_quiz->form()->form8(), help);
     QCOMPARE(help->Text1->toPlainText(), text);
 
     QTest::mouseClick(help->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!m_form->form8());
+    QTRY_VERIFY(!m_quiz->form()->form8());
     // Opened afresh, it reads the file again.
-    QTest::keyClick(m_form.get(), Qt::Key_F1);
-    QTRY_VERIFY(m_form->form8());
-    QCOMPARE(m_form->form8()->Text1->toPlainText(), QStringLiteral("changed\n"));
+    QTest::keyClick(m_quiz->form(), Qt::Key_F1);
+    QTRY_VERIFY(m_quiz->form()->form8());
+    QCOMPARE(m_quiz->form()->form8()->Text1->toPlainText(), QStringLiteral("changed\n"));
 }
 
 void TestQuizStartup::explanationMissing()
 {
-    QFile::remove(m_folder->dataPath(QStringLiteral("Quendriloについて.txt")));
-    startForm();
-    QTest::keyClick(m_form.get(), Qt::Key_F1);
-    QCOMPARE(m_messages->texts(),
+    QFile::remove(m_quiz->folder().dataPath(QStringLiteral("Quendriloについて.txt")));
+    m_quiz->start();
+    QTest::keyClick(m_quiz->form(), Qt::Key_F1);
+    QCOMPARE(m_quiz->messages().texts(),
              QStringList{QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。")});
-    QCOMPARE(m_messages->records().first().title, QStringLiteral("Quendrilo"));
-    QVERIFY(m_form->form8());
-    QCOMPARE(m_form->form8()->Text1->toPlainText(),
+    QCOMPARE(m_quiz->messages().records().first().title, QStringLiteral("Quendrilo"));
+    QVERIFY(m_quiz->form()->form8());
+    QCOMPARE(m_quiz->form()->form8()->Text1->toPlainText(),
              QStringLiteral("ファイルが見つかりませんでした。\n"
                             "「Quendriloその２」フォルダーの中に「Quendriloについて」textファイルがあるかご確認ください。"));
     // The quiz goes on.
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-    QCOMPARE(m_form->questionNo(), 101);
+    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
+    QCOMPARE(m_quiz->form()->questionNo(), 101);
 }
 
 QTEST_MAIN(TestQuizStartup)
