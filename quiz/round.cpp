@@ -19,6 +19,17 @@ constexpr int kMisstoredVersionMeant = 303;
 // The use count is a 16-bit number; it stays at its largest value.
 constexpr int kLargestCount = 32767;
 
+// Round steps 1-6 ask 初級, 7-11 中級, 12-15 上級.
+int levelOfStep(int roundStep)
+{
+    return roundStep <= kBeginnerSteps ? 1 : roundStep <= kIntermediateEnd ? 2 : 3;
+}
+
+int firstStepOf(int level)
+{
+    return level == 1 ? 1 : level == 2 ? kBeginnerSteps + 1 : kIntermediateEnd + 1;
+}
+
 } // namespace
 
 int &QuizRecord::reached(int level)
@@ -111,8 +122,8 @@ void Round::setKeys(const AnswerKeys &keys)
 
 Round::Step Round::next()
 {
-    // The three wrap tests are independent, as the numbers of one level
-    // never reach another's end.
+    // A level's number that reaches its end number wraps to the level's
+    // first question.
     m_questionNo += 1;
     for (int level = 1; level <= kLevelCount; ++level) {
         if (m_questionNo == m_keys.levelEnd[level])
@@ -121,47 +132,35 @@ Round::Step Round::next()
 
     Step step;
     step.roundStep = m_roundStep;
-    if (m_roundStep <= kBeginnerSteps) {
-        // After a question file failed mid-round the number counted on from
-        // belongs to another level; 初級 then starts at its first question.
-        if (!questionInLevel(m_keys, 1, m_questionNo))
-            m_questionNo = 101;
-        m_levelBase = 100;
-        m_record.beginnerNo = m_questionNo;
-    }
-    if (m_roundStep == kBeginnerSteps + 1) {
-        // Leaving 初級 stores the number after the last one asked; 中級
-        // starts with its stored number itself.
-        m_record.beginnerNo = m_questionNo;
-        m_questionNo = m_record.intermediateNo;
-    }
-    if (m_roundStep > kBeginnerSteps && m_roundStep <= kIntermediateEnd) {
-        m_levelBase = 200;
-        m_record.intermediateNo = m_questionNo;
-    }
-    if (m_roundStep == kIntermediateEnd + 1) {
-        m_record.intermediateNo = m_questionNo;
-        m_questionNo = m_record.advancedNo;
-    }
-    if (m_roundStep > kIntermediateEnd && m_roundStep <= kRoundLength) {
-        m_levelBase = 300;
+    if (m_roundStep > kRoundLength) {
+        // The round's end: 上級 keeps the number after its last question,
+        // and the next round counts 初級 on from its stored number.
         m_record.advancedNo = m_questionNo;
-    }
-
-    if (m_roundStep <= kRoundLength) {
-        step.level = m_levelBase / 100;
-        step.questionNo = m_questionNo;
-        m_roundStep += 1;
+        step.roundEnd = true;
+        step.percentage = percentage(m_score);
+        m_roundStep = 1;
+        m_questionNo = m_record.beginnerNo;
+        m_score = 0;
         return step;
     }
 
-    // The round's end: the next round counts 初級 on from its stored number.
-    m_record.advancedNo = m_questionNo;
-    step.roundEnd = true;
-    step.percentage = percentage(m_score);
-    m_roundStep = 1;
-    m_questionNo = m_record.beginnerNo;
-    m_score = 0;
+    const int level = levelOfStep(m_roundStep);
+    if (level > 1 && m_roundStep == firstStepOf(level)) {
+        // Leaving a level stores the number after the last one asked; the
+        // next level starts with its stored number itself.
+        m_record.reached(level - 1) = m_questionNo;
+        m_questionNo = m_record.reached(level);
+    }
+    // After a question file failed mid-round the number counted on from
+    // belongs to another level; 初級 then starts at its first question.
+    if (level == 1 && !questionInLevel(m_keys, 1, m_questionNo))
+        m_questionNo = 101;
+    m_levelBase = 100 * level;
+    m_record.reached(level) = m_questionNo;
+
+    step.level = level;
+    step.questionNo = m_questionNo;
+    m_roundStep += 1;
     return step;
 }
 
