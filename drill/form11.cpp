@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QTimer>
 
 namespace brenquist {
