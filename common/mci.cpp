@@ -239,6 +239,8 @@ struct Device
     bool loading = false;       // a worker is still preparing the tune
     bool playRequested = false; // "play" came while it was loading
     bool closed = false;        // "close" came while it was loading
+    QString path;               // the file opened
+    bool played = false;        // "play" was sent
 };
 
 // The process's open devices by alias, and the audio output they share.
@@ -292,6 +294,7 @@ public:
             }
             auto device = std::make_shared<Device>();
             device->loading = true;
+            device->path = path;
             m_open.insert(alias, device);
             ++m_loadsInFlight;
             std::thread([this, device, midi, font] { finishLoading(device, midi, font); }).detach();
@@ -315,6 +318,7 @@ public:
         }
         auto device = std::make_shared<Device>();
         device->music = music;
+        device->path = path;
         m_open.insert(alias, device);
         return MciOk;
     }
@@ -329,9 +333,12 @@ public:
         }
         if (device->loading) {
             device->playRequested = true;
+            device->played = true;
             return MciOk;
         }
-        return start(*device, text);
+        const qint32 code = start(*device, text);
+        device->played = code == MciOk;
+        return code;
     }
 
     qint32 close(const QString &alias, QString &text)
@@ -360,6 +367,15 @@ public:
         if (device.get() != m_playing || !m_outputOpen)
             return false;
         return device->tune ? device->tune->isPlaying() : m_sdl->Mix_PlayingMusic() != 0;
+    }
+
+    MciDeviceState state(const QString &alias)
+    {
+        std::lock_guard lock(m_mutex);
+        const std::shared_ptr<Device> device = m_open.value(alias);
+        if (!device)
+            return {};
+        return {device->path, device->played};
     }
 
     void shutDown()
@@ -588,6 +604,11 @@ QString GetShortPath(const QString &path)
 bool mciIsPlaying(const QString &alias)
 {
     return Devices::instance().isPlaying(alias.toLower());
+}
+
+MciDeviceState mciDeviceState(const QString &alias)
+{
+    return Devices::instance().state(alias.toLower());
 }
 
 } // namespace common

@@ -75,4 +75,14 @@ bool isWellFormedMidi(const QByteArray &bytes);
 // For tests and diagnostics; the programs never wait for a sound.
 bool mciIsPlaying(const QString &alias);
 
+// The file the device under `alias` holds (empty when none is open) and
+// whether "play" was sent to it. For tests: unlike mciIsPlaying, it does not
+// change when the sound comes to its end.
+struct MciDeviceState
+{
+    QString path;
+    bool played = false;
+};
+MciDeviceState mciDeviceState(const QString &alias);
+
 } // namespace common

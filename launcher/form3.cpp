@@ -23,39 +23,26 @@ struct Program
     const char *caption;
     const char *file;        // appended to the launcher's folder
     const char *description; // the description text's name
-    unsigned designColour;
 };
 
 constexpr Program kPrograms[] = {
 #ifdef Q_OS_WIN
-    {"Veskalind", "/Veskalind.EXE", "Veskalind", 0xFFC0FF},
-    {"Brenquist", "/Brenquist.EXE", "Brenquist", 0xC0FFFF},
-    {"Hobrenzel", "/Hobrenzel.EXE", "Hobrenzel", 0xFFFFC0},
-    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo", 0xC0C0FF},
+    {"Veskalind", "/Veskalind.EXE", "Veskalind"},
+    {"Brenquist", "/Brenquist.EXE", "Brenquist"},
+    {"Hobrenzel", "/Hobrenzel.EXE", "Hobrenzel"},
+    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo"},
 #else
-    {"Veskalind", "/Veskalind", "Veskalind", 0xFFC0FF},
-    {"Brenquist", "/Brenquist", "Brenquist", 0xC0FFFF},
-    {"Hobrenzel", "/Hobrenzel", "Hobrenzel", 0xFFFFC0},
+    {"Veskalind", "/Veskalind", "Veskalind"},
+    {"Brenquist", "/Brenquist", "Brenquist"},
+    {"Hobrenzel", "/Hobrenzel", "Hobrenzel"},
     // The data folder next to it is "Quendriloその２", so the program keeps
     // its Windows file name here too.
-    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo", 0xC0C0FF},
+    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo"},
 #endif
 };
 
 constexpr int kButtonX[] = {240, 2160, 240, 2160};
 constexpr int kButtonY[] = {960, 960, 2040, 2040};
-
-// The colour rotation: each tick every button takes the colour the next
-// button had, so each colour passes through all four in four ticks.
-constexpr unsigned P = 0xFFB9FF, C = 0xB9FFFF, Y = 0xFFFFB9, B = 0xB9B9FF;
-constexpr unsigned kRotation[4][4] = {
-    {C, Y, B, P},
-    {Y, B, P, C},
-    {B, P, C, Y},
-    {P, C, Y, B},
-};
-
-constexpr int kRotationMs = 700;
 
 const QString kMusic = QStringLiteral("/サウンド/Tollimark1.mid");
 const QString kClick = QStringLiteral("/サウンド/CLICK.WAV");
@@ -84,7 +71,6 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
 
     for (int i = 0; i < 4; ++i) {
         auto *b = new common::GraphicalButton(QString::fromUtf8(kPrograms[i].caption), this);
-        b->setBackColor(common::rgb(kPrograms[i].designColour));
         b->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 16.2, true));
         b->setCursor(common::pointingHandCursor());
         common::placeTwips(b, kButtonX[i], kButtonY[i], 1575, 975);
@@ -97,6 +83,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     Command2 = m_buttons[1];
     Command3 = m_buttons[2];
     Command4 = m_buttons[3];
+    paintButtons(ColourRotation::designColours());
 
     // The rotation waits for the window's first activation to set its interval.
     connect(&Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
@@ -117,7 +104,7 @@ bool Form3::FE(const QString &path) const
 
 void Form3::Form_Load()
 {
-    m_colourStep = 1;
+    m_rotation = ColourRotation();
 }
 
 void Form3::showEvent(QShowEvent *event)
@@ -150,19 +137,19 @@ void Form3::playMusicAtLoad()
 
 void Form3::Form_Activate()
 {
-    if (Timer1.interval() != kRotationMs || !Timer1.isActive())
-        Timer1.start(kRotationMs);
+    if (Timer1.interval() != ColourRotation::kIntervalMs || !Timer1.isActive())
+        Timer1.start(ColourRotation::kIntervalMs);
 }
 
 void Form3::Timer1_Timer()
 {
-    if (m_colourStep == 5)
-        m_colourStep = 1;
-    if (m_colourStep >= 1 && m_colourStep <= 4) {
-        for (int i = 0; i < 4; ++i)
-            m_buttons[i]->setBackColor(common::rgb(kRotation[m_colourStep - 1][i]));
-    }
-    ++m_colourStep;
+    paintButtons(m_rotation.tick());
+}
+
+void Form3::paintButtons(const ColourRotation::Colours &colours)
+{
+    for (int i = 0; i < 4; ++i)
+        m_buttons[i]->setBackColor(common::rgb(colours[i]));
 }
 
 bool Form3::openAndPlay(const QString &file)

@@ -6,6 +6,7 @@
 // or stops it on background clicks, and rotates the button colours.
 
 #include "form1.h"
+#include "rotation.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -40,7 +41,7 @@ public:
 
     // The program buttons in table order (Command1 is index 0).
     common::GraphicalButton *button(int index) const { return m_buttons.at(index); }
-    int colourStep() const { return m_colourStep; }
+    int colourStep() const { return m_rotation.step(); }
     QString appFolder() const { return m_appFolder; }
     Form1 *viewer() const { return m_viewer; }
 
@@ -56,6 +57,7 @@ protected:
 private:
     void Form_Load();
     void playMusicAtLoad();
+    void paintButtons(const ColourRotation::Colours &colours);
     void CommandN_MouseUp(int index, int button);
     void Label1_MouseUp(int button, QPoint pos);
     void Form_MouseUp(int button);
@@ -70,7 +72,7 @@ private:
     QPointer<Form1> m_viewer;
     QString m_appFolder;
     QString m_descriptionName;
-    short m_colourStep = 1;
+    ColourRotation m_rotation;
     bool m_loaded = false;
     bool m_titleFitted = false;
 };

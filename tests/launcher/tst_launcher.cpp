@@ -17,12 +17,15 @@
 #include "common/soundfixtures.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
 
 using tollimark::Form1;
@@ -82,6 +85,8 @@ private slots:
 
 private:
     QStringList started() const;
+    // The music is open and was started (however far it has played).
+    static bool musicIsOn();
     void writeDescription(const QString &name, const QByteArray &bytes);
     void showMenu();
 
@@ -133,6 +138,12 @@ QStringList TestLauncher::started() const
     return lines.value_or(QStringList());
 }
 
+bool TestLauncher::musicIsOn()
+{
+    const common::MciDeviceState sound = common::mciDeviceState(QStringLiteral("mcifile"));
+    return sound.played && QFileInfo(sound.path).fileName() == QStringLiteral("Tollimark1.mid");
+}
+
 void TestLauncher::writeDescription(const QString &name, const QByteArray &bytes)
 {
     QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("Fennowicktext/%1について.txt").arg(name)), bytes));
@@ -154,21 +165,37 @@ void TestLauncher::musicAtLoad()
 
 void TestLauncher::colourRotation()
 {
-    showMenu();
+    m_menu = std::make_unique<Form3>(m_suite.path());
     auto colourOf = [this](int i) { return m_menu->button(i)->grab().toImage().pixelColor(6, 6); };
-    // Before the first tick: the design colours.
+    // Before the first tick: the design colours; the timer waits for the
+    // window's activation.
     const QColor design[] = {QColor(0xFFC0FF), QColor(0xC0FFFF), QColor(0xFFFFC0), QColor(0xC0C0FF)};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(colourOf(i), design[i]);
+    QVERIFY(!m_menu->Timer1.isActive());
 
+    QSignalSpy ticks(&m_menu->Timer1, &QTimer::timeout);
+    common::showModeless(m_menu.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
+    QVERIFY(m_menu->Timer1.isActive());
     QCOMPARE(m_menu->Timer1.interval(), 700); // set by the window's activation
+
+    // From here the test gives the ticks itself, one timer event each, so
+    // every tick is counted whatever the machine's speed: the timer stays
+    // armed (its timer events still reach Timer1_Timer) but far off. Ticks
+    // the timer gave on its own so far are counted in.
+    m_menu->Timer1.setInterval(std::chrono::hours(1));
+    const int given = int(ticks.count());
     const QColor P(0xFFB9FF), C(0xB9FFFF), Y(0xFFFFB9), B(0xB9B9FF);
-    const QColor table[5][4] = {{C, Y, B, P}, {Y, B, P, C}, {B, P, C, Y}, {P, C, Y, B}, {C, Y, B, P}};
-    for (int tick = 0; tick < 5; ++tick) {
+    const QColor table[4][4] = {{C, Y, B, P}, {Y, B, P, C}, {B, P, C, Y}, {P, C, Y, B}};
+    for (int tick = given; tick < given + 9; ++tick) {
+        QTimerEvent event(m_menu->Timer1.timerId());
+        QCoreApplication::sendEvent(&m_menu->Timer1, &event);
+        QCOMPARE(ticks.count(), tick + 1);
         // The step counter runs 2, 3, 4, 5, then 5 turns back into 1 and on to 2.
-        QTRY_COMPARE_WITH_TIMEOUT(m_menu->colourStep(), tick % 4 + 2, 1500);
+        QCOMPARE(m_menu->colourStep(), tick % 4 + 2);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(colourOf(i), table[tick][i]);
+            QCOMPARE(colourOf(i), table[tick % 4][i]);
     }
 }
 
@@ -198,6 +225,21 @@ void TestLauncher::programButton()
 
     QTest::mouseClick(m_menu->button(index), button);
 
+    // The music stops for every button; left and right play their own sound.
+    // What the device holds is asked, not whether it still sounds: that
+    // would depend on how long the sound lasts.
+    const common::MciDeviceState sound = common::mciDeviceState(QStringLiteral("mcifile"));
+    const QString expectedSound = button == Qt::LeftButton ? QStringLiteral("CLICK.WAV")
+        : button == Qt::RightButton                        ? QStringLiteral("GS1.WAV")
+                                                           : QString();
+    if (expectedSound.isEmpty()) {
+        QCOMPARE(sound.path, QString());
+        QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    } else {
+        QCOMPARE(QFileInfo(sound.path).fileName(), expectedSound);
+        QVERIFY(sound.played);
+    }
+
     if (startedProgram.isEmpty()) {
         QTest::qWait(500);
         QCOMPARE(started(), QStringList());
@@ -208,8 +250,6 @@ void TestLauncher::programButton()
     QCOMPARE(viewers.size(), viewerTitle.isEmpty() ? 0 : 1);
     if (!viewerTitle.isEmpty())
         QCOMPARE(viewers.at(0)->windowTitle(), viewerTitle);
-    // The music stops for every button; left and right play their own sound.
-    QCOMPARE(common::mciIsPlaying(QStringLiteral("mcifile")), button != Qt::MiddleButton);
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -444,7 +484,7 @@ void TestLauncher::titleLabel()
     QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
     QCOMPARE(openWindows<Form2>().size(), 1);
     // Neither touches the music.
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(musicIsOn());
 }
 
 void TestLauncher::background_data()
@@ -468,7 +508,7 @@ void TestLauncher::background()
     if (!musicFile)
         QVERIFY(QFile::remove(m_suite.filePath(QStringLiteral("サウンド/Tollimark1.mid"))));
     QTest::mouseClick(m_menu.get(), button, {}, QPoint(5, 5));
-    QCOMPARE(common::mciIsPlaying(QStringLiteral("mcifile")), playingAfter);
+    QCOMPARE(musicIsOn(), playingAfter);
     QVERIFY(m_messages.isEmpty());
 }
 
