@@ -144,6 +144,8 @@ void TestSound::wavPlaysAndCloseStops()
     QCOMPARE(int(common::SendMciCommand(open, text)), 0);
     QVERIFY(text.isEmpty());
     QCOMPARE(int(common::SendMciCommand(open, text)), int(common::MciAliasInUse));
+    QCOMPARE(common::mciDeviceState(QStringLiteral("mcifile")).path, m_wav);
+    QVERIFY(!common::mciDeviceState(QStringLiteral("MCIFILE")).played);
 
     const qint64 before = rawSize(m_raw);
     QElapsedTimer timer;
@@ -151,10 +153,12 @@ void TestSound::wavPlaysAndCloseStops()
     QCOMPARE(int(common::SendMciCommand(QStringLiteral("play mcifile notify"), text)), 0);
     QVERIFY2(timer.elapsed() < 100, "play must return at once");
     QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(common::mciDeviceState(QStringLiteral("mcifile")).played);
     QTRY_VERIFY_WITH_TIMEOUT(peakAfter(m_raw, before) > 8000, 3000);
 
     QCOMPARE(int(common::SendMciCommand(QStringLiteral("close mcifile"), text)), 0);
     QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QCOMPARE(common::mciDeviceState(QStringLiteral("mcifile")).path, QString());
     // Let what was already mixed drain, then everything written is silence
     // although the two-second tone had not ended.
     QTest::qWait(200);
@@ -181,6 +185,7 @@ void TestSound::newSoundCutsTheOld()
     QCOMPARE(common::PlaySoundFile(m_midi).outcome, common::PlayResult::Played);
     QCOMPARE(common::PlaySoundFile(m_wav).outcome, common::PlayResult::Played);
     QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QCOMPARE(common::mciDeviceState(QStringLiteral("mcifile")).path, m_wav);
     // One device per alias: the music was closed, so a close now closes the
     // click and a second close finds nothing open.
     QString text;
