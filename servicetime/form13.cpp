@@ -1,8 +1,6 @@
 #include "form13.h"
 
-#include "common/numbers.h"
 #include "common/pictures.h"
-#include "servicetotal.h"
 
 #include <QIcon>
 
@@ -22,8 +20,6 @@ constexpr unsigned kBoxColour = 0xFFFFC0;
 // Button size in twips, shared by all four.
 constexpr int kButtonWidth = 732;
 constexpr int kButtonHeight = 492;
-
-const QString kEnterCaption = QStringLiteral("入力");
 
 // The result figure's size in the window's design; a longer figure is drawn
 // smaller so that it is read whole.
@@ -64,7 +60,7 @@ Form13::Form13(QWidget *parent)
     common::resizeTwips(this, 3624, 2184);
     move(common::px(4296), common::px(5088));
 
-    Label1 = promptLabel(QStringLiteral("時間を入力してください"), kPromptFace, 12, this);
+    Label1 = promptLabel(m_calculation.prompt(), kPromptFace, 12, this);
     common::placeTwips(Label1, 480, 240, 2895, 375);
     Label3 = promptLabel(QString(), kPromptFace, 12, this);
     common::placeTwips(Label3, 240, 840, 735, 375);
@@ -84,11 +80,11 @@ Form13::Form13(QWidget *parent)
     common::placeTwips(Label4, 1080, 720, 1350, 495);
     Label4->hide();
 
-    Label2 = promptLabel(QStringLiteral("時間"), kBoxFace, 14.4, this);
+    Label2 = promptLabel(m_calculation.unit(), kBoxFace, 14.4, this);
     common::placeTwips(Label2, 2520, 840, 855, 375);
 
-    Cmd1 = commandButton(kEnterCaption, 0xFF8080, 360, this);
-    Cmd2 = commandButton(QStringLiteral("分"), 0xFF8000, 1440, this);
+    Cmd1 = commandButton(QStringLiteral("入力"), 0xFF8080, 360, this);
+    Cmd2 = commandButton(m_calculation.minutesButtonCaption(), 0xFF8000, 1440, this);
     Cmd3 = commandButton(QStringLiteral("計算"), 0xFF00FF, 2520, this);
     cmd4 = commandButton(QStringLiteral("終了"), 0xFF00FF, 2520, this);
 
@@ -113,8 +109,7 @@ Form13::Form13(QWidget *parent)
 
 void Form13::Form_Load()
 {
-    m_hoursTotal = 0;
-    m_minutesTotal = 0;
+    m_calculation = Calculation();
     cmd4->hide();
 }
 
@@ -127,46 +122,28 @@ void Form13::Form_Activate()
 void Form13::Text1_Change()
 {
     const bool empty = Text1->text().isEmpty();
-    Cmd2->setEnabled(empty);
-    Cmd3->setEnabled(empty);
-    // In the minutes stage the minutes 入力 must stay available.
-    if (Cmd2->text() == kEnterCaption)
-        Cmd2->setEnabled(true);
+    Cmd2->setEnabled(m_calculation.minutesButtonEnabled(empty));
+    Cmd3->setEnabled(m_calculation.calculateEnabled(empty));
 }
 
 void Form13::Cmd1_Click()
 {
     common::switchInputMethodOff(Text1);
-    m_hoursTotal = takeAmount() + m_hoursTotal;
+    m_calculation.enterHours(Text1->text());
+    clearBox();
 }
 
 void Form13::Cmd2_Click()
 {
-    Cmd2->setText(kEnterCaption);
-    Label2->setText(QStringLiteral("分"));
-    Label1->setText(QStringLiteral("分を入力してください"));
-    Cmd1->hide();
-    m_minutesTotal = takeAmount() + m_minutesTotal;
+    m_calculation.enterMinutes(Text1->text());
+    showStage();
+    clearBox();
 }
 
 void Form13::Cmd3_Click()
 {
-    if (Cmd1->isVisible())
-        Cmd1->hide();
-    const ServiceTotal total = carryMinutes(m_hoursTotal, m_minutesTotal);
-    m_hoursTotal = total.hours;
-    m_minutesTotal = total.minutes;
-
-    Label3->setText(QStringLiteral("合計"));
-    Text1->hide();
-    Cmd2->hide();
-    Cmd3->hide();
-    Label4->show();
-    Label1->setText(QStringLiteral("あなたの奉仕時間は"));
-    Label2->setText(QStringLiteral("でした"));
-    Label4->setText(common::formatHashDotHashZero(packedFigure(total)));
-    common::fitFont(Label4, resultFont());
-    cmd4->show();
+    m_calculation.calculate();
+    showStage();
 }
 
 void Form13::cmd4_Click()
@@ -174,12 +151,29 @@ void Form13::cmd4_Click()
     close();
 }
 
-double Form13::takeAmount()
+void Form13::showStage()
 {
-    const double amount = common::leadingNumber(Text1->text());
+    Label1->setText(m_calculation.prompt());
+    Label2->setText(m_calculation.unit());
+    Label3->setText(m_calculation.totalWord());
+    Cmd2->setText(m_calculation.minutesButtonCaption());
+    Cmd1->setVisible(m_calculation.hoursButtonShown());
+    if (m_calculation.inputShown())
+        return;
+    // The figure takes the box's place and 終了 that of 計算.
+    Text1->hide();
+    Cmd2->hide();
+    Cmd3->hide();
+    Label4->setText(m_calculation.figure());
+    common::fitFont(Label4, resultFont());
+    Label4->show();
+    cmd4->show();
+}
+
+void Form13::clearBox()
+{
     Text1->clear();
     Text1->setFocus();
-    return amount;
 }
 
 } // namespace hobrenzel

@@ -2,9 +2,10 @@
 // Form13: the service-time calculator's only window. The user enters hour
 // amounts, switches to minutes with 分 and enters minute amounts, then 計算
 // shows the total as one figure (hours before the point, minutes as the two
-// digits after it). The stage is read from the controls themselves: the
-// minutes stage has begun once Cmd2 reads "入力", the result stage once
-// Text1 is hidden.
+// digits after it). The stages and totals are the Calculation's; the window
+// hands it what was typed and shows what it says.
+
+#include "calculation.h"
 
 #include "common/ui.h"
 
@@ -21,8 +22,8 @@ class Form13 final : public QWidget
 public:
     explicit Form13(QWidget *parent = nullptr);
 
-    double hoursTotal() const { return m_hoursTotal; }
-    double minutesTotal() const { return m_minutesTotal; }
+    double hoursTotal() const { return m_calculation.hoursTotal(); }
+    double minutesTotal() const { return m_calculation.minutesTotal(); }
 
     // The window's controls, under the names the handlers use.
     common::Label *Label1 = nullptr; // prompt
@@ -44,11 +45,12 @@ private:
     void Cmd3_Click();
     void cmd4_Click();
 
-    // The leading number of Text1, then the box emptied and focused again.
-    double takeAmount();
+    // Shows the texts and controls of the calculation's stage.
+    void showStage();
+    // The box emptied (which runs Text1_Change) and focused again.
+    void clearBox();
 
-    double m_hoursTotal = 0;
-    double m_minutesTotal = 0;
+    Calculation m_calculation;
 };
 
 } // namespace hobrenzel
