@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "colours.h"
+#include "mixer.h"
 #include "windows.h"
 
 #include "common/ui.h"
@@ -17,27 +18,6 @@ namespace veskalind {
 namespace {
 
 constexpr int kDotWidth = 5;
-
-struct Swatch
-{
-    int red, green, blue;
-};
-
-// Label1 to Label12, top row then bottom row.
-constexpr std::array<Swatch, 12> kSwatches{{
-    {0, 0, 0},
-    {0, 0, 255},
-    {0, 255, 0},
-    {0, 255, 255},
-    {255, 0, 0},
-    {255, 0, 255},
-    {255, 255, 0},
-    {255, 255, 255},
-    {255, 125, 150},
-    {150, 125, 255},
-    {0, 125, 0},
-    {255, 150, 125},
-}};
 
 common::Frame *makeFrame(QWidget *parent)
 {
@@ -140,32 +120,29 @@ void Form2::Form_Load()
 
 void Form2::HScroll1_Change()
 {
-    RedValue = static_cast<std::int16_t>(HScroll1->value());
-    setBackColor(QColor(RedValue, GreenValue, BlueValue));
-    Label13->setText(QString::number(RedValue));
+    m_mixer.setRed(HScroll1->value());
+    setBackColor(m_mixer.colour());
+    Label13->setText(QString::number(m_mixer.red()));
 }
 
 void Form2::HScroll2_Change()
 {
-    GreenValue = static_cast<std::int16_t>(HScroll2->value());
-    setBackColor(QColor(RedValue, GreenValue, BlueValue));
-    Label14->setText(QString::number(GreenValue));
+    m_mixer.setGreen(HScroll2->value());
+    setBackColor(m_mixer.colour());
+    Label14->setText(QString::number(m_mixer.green()));
 }
 
 void Form2::HScroll3_Change()
 {
-    BlueValue = static_cast<std::int16_t>(HScroll3->value());
-    setBackColor(QColor(RedValue, GreenValue, BlueValue));
-    Label15->setText(QString::number(BlueValue));
+    m_mixer.setBlue(HScroll3->value());
+    setBackColor(m_mixer.colour());
+    Label15->setText(QString::number(m_mixer.blue()));
 }
 
 void Form2::Label_Click(int index)
 {
-    const Swatch &s = kSwatches[index];
-    setBackColor(QColor(s.red, s.green, s.blue));
-    RedValue = static_cast<std::int16_t>(s.red);
-    GreenValue = static_cast<std::int16_t>(s.green);
-    BlueValue = static_cast<std::int16_t>(s.blue);
+    const Swatch &s = m_mixer.applySwatch(index);
+    setBackColor(m_mixer.colour());
     // setValue() reports only real changes, so a bar already standing at its
     // value leaves its label as it is.
     HScroll1->setValue(s.red);
@@ -175,12 +152,23 @@ void Form2::Label_Click(int index)
 
 void Form2::Form_MouseMove(int buttons, QPoint pos)
 {
-    const std::int32_t c = point(pos);
-    Label16->setText(hexText(c));
-    const QColor inverse = inverseColour(RedValue, GreenValue, BlueValue);
-    Label16->setForeColor(inverse);
-    if (buttons == common::LeftButton)
-        drawDot(pos, inverse);
+    const PointerStep step = m_mixer.pointerStep(point(pos), buttons);
+    Label16->setText(step.caption);
+    Label16->setForeColor(step.colour);
+    if (step.drawsDot)
+        drawDot(pos, step.colour);
+}
+
+void Form2::showPickedColour(std::int32_t colourNumber)
+{
+    const PickedColour picked = Mixer::picked(colourNumber);
+    Label16->setVisible(true);
+    Label16->setText(picked.caption);
+    // Each bar that moves runs its change handler, which takes the value.
+    HScroll1->setValue(picked.red);
+    HScroll2->setValue(picked.green);
+    HScroll3->setValue(picked.blue);
+    Label16->setForeColor(picked.colour);
 }
 
 void Form2::Form_DblClick()

@@ -4,8 +4,11 @@
 // swatches set it in one click, and a large label shows the colour number
 // under the pointer in the inverse colour. Dragging with the left button
 // paints dots on the window's persistent surface, which the next change of
-// colour wipes. A double-click opens the picker (Form5), which in turn drives
-// the scroll bars.
+// colour wipes. A double-click opens the picker (Form5), which hands it the
+// colour under its pointer through showPickedColour(). The mixer's rules are
+// its Mixer's.
+
+#include "mixer.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,7 +33,7 @@ class Form2 final : public QWidget
 public:
     explicit Form2(Windows &windows, QWidget *parent = nullptr);
 
-    // Controls the picker and the tests reach from outside.
+    // Controls the tests reach from outside.
     common::Frame *Frame1 = nullptr;
     common::Frame *Frame2 = nullptr;
     common::Label *Label13 = nullptr;
@@ -46,6 +49,11 @@ public:
 
     // The window's persistent drawing surface (background and dots).
     const QImage &surface() const { return m_surface; }
+
+    // A colour picked from a picture (a colour number, or −1 for none): the
+    // large label shows its number in its inverse, and the bars move to its
+    // red, green and blue, so the window takes it.
+    void showPickedColour(std::int32_t colourNumber);
 
 signals:
     // The window is closing and will be deleted.
@@ -76,10 +84,7 @@ private:
     std::array<common::Label *, 12> m_swatches{};
     QImage m_surface;
     QColor m_backColor = Qt::black;
-
-    std::int16_t RedValue = 0;
-    std::int16_t GreenValue = 0;
-    std::int16_t BlueValue = 0;
+    Mixer m_mixer;
 };
 
 } // namespace veskalind

@@ -1,6 +1,5 @@
 #include "form5.h"
 
-#include "colours.h"
 #include "form2.h"
 #include "lists.h"
 #include "picture.h"
@@ -12,7 +11,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -133,17 +131,7 @@ void Form5::File1_Click()
 
 void Form5::Picture1_MouseMove(QPointF pos)
 {
-    Form2 &mixer = m_windows.showMixer();
-    mixer.Label16->setVisible(true);
-    const std::int32_t c = colourNumberAt(Picture1->picture(), pos, Picture1->size());
-    mixer.Label16->setText(hexText(c));
-    const int red = redOf(c);
-    const int green = greenOf(c);
-    const int blue = blueOf(c);
-    mixer.HScroll1->setValue(red);
-    mixer.HScroll2->setValue(green);
-    mixer.HScroll3->setValue(blue);
-    mixer.Label16->setForeColor(inverseColour(red, green, blue));
+    m_windows.showMixer().showPickedColour(colourNumberAt(Picture1->picture(), pos, Picture1->size()));
 }
 
 void Form5::closeEvent(QCloseEvent *event)
