@@ -6,6 +6,29 @@
 
 namespace hobrenzel {
 
+namespace {
+
+// What each stage shows: the prompt above the box, the unit right of it and
+// the word left of it. The result reads "あなたの奉仕時間は" / "合計" [figure] "でした".
+struct StageTexts
+{
+    QString prompt;
+    QString unit;
+    QString totalWord;
+};
+
+const StageTexts &textsOf(Calculation::Stage stage)
+{
+    static const StageTexts texts[] = {
+        {QStringLiteral("時間を入力してください"), QStringLiteral("時間"), QString()},
+        {QStringLiteral("分を入力してください"), QStringLiteral("分"), QString()},
+        {QStringLiteral("あなたの奉仕時間は"), QStringLiteral("でした"), QStringLiteral("合計")},
+    };
+    return texts[static_cast<int>(stage)];
+}
+
+} // namespace
+
 void Calculation::enterHours(QStringView typed)
 {
     if (m_stage != Stage::Hours)
@@ -44,33 +67,17 @@ bool Calculation::calculateEnabled(bool boxEmpty) const
 
 QString Calculation::prompt() const
 {
-    switch (m_stage) {
-    case Stage::Hours:
-        return QStringLiteral("時間を入力してください");
-    case Stage::Minutes:
-        return QStringLiteral("分を入力してください");
-    case Stage::Result:
-        break;
-    }
-    return QStringLiteral("あなたの奉仕時間は");
+    return textsOf(m_stage).prompt;
 }
 
 QString Calculation::unit() const
 {
-    switch (m_stage) {
-    case Stage::Hours:
-        return QStringLiteral("時間");
-    case Stage::Minutes:
-        return QStringLiteral("分");
-    case Stage::Result:
-        break;
-    }
-    return QStringLiteral("でした");
+    return textsOf(m_stage).unit;
 }
 
 QString Calculation::totalWord() const
 {
-    return m_stage == Stage::Result ? QStringLiteral("合計") : QString();
+    return textsOf(m_stage).totalWord;
 }
 
 QString Calculation::minutesButtonCaption() const
