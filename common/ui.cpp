@@ -3,7 +3,11 @@
 #include "pictures.h"
 #include "sound.h"
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -15,6 +19,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
@@ -35,10 +41,22 @@ void resizeTwips(QWidget *window, int width, int height)
     window->resize(px(width), px(height));
 }
 
+namespace {
+
+void setForcedText(QPalette &pal, QPalette::ColorRole role)
+{
+    pal.setColor(QPalette::Active, role, kForcedText);
+    pal.setColor(QPalette::Inactive, role, kForcedText);
+    pal.setColor(QPalette::Disabled, role, kForcedDisabledText);
+}
+
+} // namespace
+
 void setBackColor(QWidget *widget, const QColor &colour)
 {
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, colour);
+    setForcedText(pal, QPalette::WindowText);
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
 }
@@ -47,6 +65,8 @@ void setBaseColor(QWidget *box, const QColor &colour)
 {
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, colour);
+    if (!box->palette().isBrushSet(QPalette::Active, QPalette::Text))
+        setForcedText(pal, QPalette::Text);
     box->setPalette(pal);
 }
 
@@ -334,10 +354,266 @@ void fitFont(QWidget *control, const QFont &designFont)
     }
 }
 
+namespace {
+
+// Which mouse buttons a control's keys and press actions stand for.
+const char *const kClicksProperty = "fennowickKeyClicks";
+// The role a top-level window reports.
+const char *const kWindowRoleProperty = "fennowickWindowRole";
+
+KeyClicks keyClicks(const QWidget *control)
+{
+    const QVariant clicks = control->property(kClicksProperty);
+    return clicks.isValid() ? KeyClicks(clicks.toInt()) : KeyClicks::Left;
+}
+
+bool isClickable(const QWidget *control)
+{
+    return qobject_cast<const GraphicalButton *>(control) || control->property(kClicksProperty).isValid();
+}
+
+// The keys that stand for a click, or NoButton.
+Qt::MouseButton keyClickButton(const QWidget *control, const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return mods == Qt::NoModifier ? Qt::LeftButton : Qt::NoButton;
+    case Qt::Key_Menu:
+        return keyClicks(control) == KeyClicks::LeftAndRight ? Qt::RightButton : Qt::NoButton;
+    case Qt::Key_F10:
+        return mods == Qt::ShiftModifier && keyClicks(control) == KeyClicks::LeftAndRight ? Qt::RightButton
+                                                                                          : Qt::NoButton;
+    default:
+        return Qt::NoButton;
+    }
+}
+
+// Acts on a key that stands for a click; false for any other key.
+bool keyClick(QWidget *control, QKeyEvent *event)
+{
+    const Qt::MouseButton button = keyClickButton(control, event);
+    if (button == Qt::NoButton)
+        return false;
+    event->accept();
+    if (!event->isAutoRepeat())
+        clickAsMouse(control, button);
+    return true;
+}
+
+// A graphical button or clickable label as a screen reader sees it: a
+// button with a press action (and a show-menu action where the right button
+// acts) that clicks as the mouse does.
+class ClickableAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ClickableAccessible(QWidget *control)
+        : QAccessibleWidget(control, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            QString caption;
+            if (const auto *button = qobject_cast<const QAbstractButton *>(widget()))
+                caption = button->text();
+            else if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                caption = label->text();
+            return caption.remove(QLatin1Char('&')).simplified();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget()))
+            s.pressed = button->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction()};
+        if (keyClicks(widget()) == KeyClicks::LeftAndRight)
+            names << showMenuAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (widget()->isEnabled())
+                clickAsMouse(widget(), Qt::LeftButton);
+        } else if (name == showMenuAction()) {
+            if (widget()->isEnabled() && keyClicks(widget()) == KeyClicks::LeftAndRight)
+                clickAsMouse(widget(), Qt::RightButton);
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        if (name == showMenuAction())
+            return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+};
+
+QAccessibleInterface *suiteAccessible(const QString &className, QObject *object)
+{
+    // Only for the object's own class: the factory is asked again for each
+    // base class, which must not give a second interface.
+    if (!object || !object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (isClickable(widget))
+        return new ClickableAccessible(widget);
+    const QVariant role = widget->property(kWindowRoleProperty);
+    if (role.isValid() && widget->isWindow())
+        return new QAccessibleWidget(widget, WindowRole(role.toInt()) == WindowRole::Dialog ? QAccessible::Dialog
+                                                                                             : QAccessible::Window);
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(suiteAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// A dotted rectangle just inside a control that has the focus.
+void paintFocus(QWidget *control)
+{
+    QPainter p(control);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(control->rect().adjusted(1, 1, -2, -2));
+}
+
+// Draws the focus of a control whose style shows none, after the control
+// has painted itself.
+class FocusPainter final : public QObject
+{
+public:
+    explicit FocusPainter(QWidget *control)
+        : QObject(control)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || m_painting)
+            return false;
+        auto *control = static_cast<QWidget *>(watched);
+        m_painting = true;
+        QCoreApplication::sendEvent(control, event);
+        m_painting = false;
+        if (control->hasFocus())
+            paintFocus(control);
+        return true;
+    }
+
+private:
+    bool m_painting = false;
+};
+
+} // namespace
+
+void clickAsMouse(QWidget *control, Qt::MouseButton button)
+{
+    const QPointer<QWidget> target(control);
+    const QPointF local = QRectF(control->rect()).center();
+    const QPointF global = control->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &press);
+    // What the press did (a menu, a closed window) may have taken the control.
+    if (!target)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &release);
+}
+
+void makeClickable(QWidget *control, const QString &name, KeyClicks clicks)
+{
+    installAccessibleFactory();
+    control->setProperty(kClicksProperty, int(clicks));
+    if (!qobject_cast<QAbstractButton *>(control))
+        control->setFocusPolicy(Qt::TabFocus);
+    control->setAccessibleName(name);
+}
+
+void setAccessibleWindowRole(QWidget *window, WindowRole role)
+{
+    installAccessibleFactory();
+    window->setProperty(kWindowRoleProperty, int(role));
+}
+
+void closeOnEscape(QWidget *window, std::function<void()> closeControl)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [window, closeControl = std::move(closeControl)] {
+        if (closeControl)
+            closeControl();
+        else
+            window->close();
+    });
+}
+
+void setAccessibleBox(QWidget *box, const QString &name)
+{
+    box->setAccessibleName(name);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box)) {
+        area->verticalScrollBar()->setAccessibleName(name + QStringLiteral("の縦スクロールバー"));
+        area->horizontalScrollBar()->setAccessibleName(name + QStringLiteral("の横スクロールバー"));
+    }
+}
+
+void showFocus(QWidget *control)
+{
+    new FocusPainter(control);
+}
+
 GraphicalButton::GraphicalButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
+    installAccessibleFactory();
     setBackColor(palette().color(QPalette::Button));
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!keyClick(this, event))
+        QPushButton::keyPressEvent(event);
+}
+
+void GraphicalButton::keyReleaseEvent(QKeyEvent *event)
+{
+    // The press of the key has clicked already.
+    if (keyClickButton(this, event) != Qt::NoButton)
+        event->accept();
+    else
+        QPushButton::keyReleaseEvent(event);
+}
+
+void GraphicalButton::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The context-menu key arrives as a key as well, which clicks.
+    if (event->reason() == QContextMenuEvent::Keyboard && keyClicks(this) == KeyClicks::LeftAndRight)
+        event->accept();
+    else
+        QPushButton::contextMenuEvent(event);
 }
 
 void GraphicalButton::setBackColor(const QColor &colour)
@@ -407,6 +683,7 @@ void GraphicalButton::mouseReleaseEvent(QMouseEvent *event)
 Label::Label(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
 {
+    installAccessibleFactory();
     setTransparent();
 }
 
@@ -414,6 +691,8 @@ void Label::setOpaque(const QColor &background)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
+    if (!m_foreColorSet)
+        setForcedText(pal, QPalette::WindowText);
     setPalette(pal);
     setAutoFillBackground(true);
 }
@@ -425,6 +704,7 @@ void Label::setTransparent()
 
 void Label::setForeColor(const QColor &colour)
 {
+    m_foreColorSet = true;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
@@ -475,6 +755,29 @@ void Label::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     m_releaseEndsDoubleClick = true;
     emit doubleClicked();
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (!isClickable(this) || !keyClick(this, event))
+        QLabel::keyPressEvent(event);
+}
+
+void Label::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The context-menu key arrives as a key as well, which clicks.
+    if (event->reason() == QContextMenuEvent::Keyboard && isClickable(this)
+        && keyClicks(this) == KeyClicks::LeftAndRight)
+        event->accept();
+    else
+        QLabel::contextMenuEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocus(this);
 }
 
 Frame::Frame(const QString &caption, QWidget *parent)

@@ -1,9 +1,11 @@
 #pragma once
 // Window support shared by the suite's five programs: twips, mouse-button
 // codes, fonts, the graphical buttons and labels every window is built
-// from, the pointing-hand pointer, message boxes, and the activation event
+// from, the pointing-hand pointer, message boxes, the activation event
 // that fires when a window becomes active coming from another window of the
-// same program.
+// same program, and what makes every window usable by keyboard and by
+// screen reader (keys and press actions that act as the mouse does, Escape
+// on secondary windows, window roles, names, the focus shown).
 
 #include <QColor>
 #include <QCursor>
@@ -40,9 +42,18 @@ void placeTwips(QWidget *widget, int x, int y, int width, int height);
 // Gives a window a client area of the size given in twips.
 void resizeTwips(QWidget *window, int width, int height);
 
-// Paints a window's or control's background in one colour.
+// The colour of text on a background the window forces: black, and the
+// grey of disabled text where a control is disabled. The desktop's palette
+// may be dark, and its light text must not stand on a light forced colour.
+inline const QColor kForcedText = QColor(0, 0, 0);
+inline const QColor kForcedDisabledText = QColor(128, 128, 128);
+
+// Paints a window's or control's background in one colour; the text on it
+// (labels, frame captions, option buttons without a colour of their own)
+// is kForcedText.
 void setBackColor(QWidget *widget, const QColor &colour);
-// Paints the inside of a text box or list (behind its text) in one colour.
+// Paints the inside of a text box or list (behind its text) in one colour;
+// its text is kForcedText until setTextColor() gives another.
 void setBaseColor(QWidget *box, const QColor &colour);
 // The colour of a text box's or list's text.
 void setTextColor(QWidget *box, const QColor &colour);
@@ -152,6 +163,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -160,7 +174,8 @@ private:
 };
 
 // A label: opaque (its background painted) or transparent, with or without
-// a border, reporting the mouse events that the suite's windows handle.
+// a border, reporting the mouse events that the suite's windows handle. An
+// opaque label without a text colour of its own has kForcedText.
 class Label final : public QLabel
 {
     Q_OBJECT
@@ -186,8 +201,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool m_foreColorSet = false;
     // The left button's press was the second of a double-click: its release
     // ends the double-click and is no click of its own.
     bool m_releaseEndsDoubleClick = false;
@@ -208,6 +227,45 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// ---- Keyboard and screen reader ----------------------------------------
+//
+// Graphical buttons and clickable labels act on keys and through the
+// accessibility bus exactly as under the mouse: Space, Return and Enter,
+// and the screen reader's press action, are a press and release of the left
+// button over the control's middle (so every handler of a left click or a
+// left release runs, and nothing else); where a control handles the right
+// button, the context-menu key, Shift+F10 and the show-menu action are the
+// same with the right button. A graphical button always acts so; a label
+// only once it is made clickable.
+
+enum class KeyClicks { Left, LeftAndRight };
+
+// Makes a label (or a graphical button) act as above, reach the focus by
+// Tab (a mouse click does not take it), show the focus, and be a button
+// named `name` to a screen reader.
+void makeClickable(QWidget *control, const QString &name, KeyClicks clicks = KeyClicks::Left);
+
+// A press and release of `button` over the middle of `control`, as the
+// mouse gives them.
+void clickAsMouse(QWidget *control, Qt::MouseButton button);
+
+// The role a top-level window reports to screen readers: a main window is a
+// frame, a secondary window a dialog.
+enum class WindowRole { Frame, Dialog };
+void setAccessibleWindowRole(QWidget *window, WindowRole role);
+
+// Escape closes a secondary window as its own close control does: through
+// `closeControl` (the handler of its OK button), or without one as the close
+// box of its title bar does.
+void closeOnEscape(QWidget *window, std::function<void()> closeControl = {});
+
+// Names a text box or list for screen readers, and the scroll bars it shows.
+void setAccessibleBox(QWidget *box, const QString &name);
+
+// Draws a dotted rectangle inside a control that has the focus, for the
+// controls whose style does not show it (scroll bars).
+void showFocus(QWidget *control);
 
 // ---- Message boxes -----------------------------------------------------
 

@@ -36,6 +36,10 @@ TextViewer::TextViewer(const Design &design, QWidget *parent)
     Command1->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
     Command1->setCursor(pointingHandCursor());
     connect(Command1, &QPushButton::clicked, this, &TextViewer::Command1_Click);
+
+    setAccessibleWindowRole(this, WindowRole::Dialog);
+    setAccessibleBox(Text1, QStringLiteral("説明文"));
+    closeOnEscape(this, [this] { Command1->click(); });
 }
 
 void TextViewer::showLines(const QStringList &lines)
@@ -78,8 +82,14 @@ PictureWindow::PictureWindow(int width, int height, const QRect &imageTwips, con
     Image1->setScaledContents(true);
     Image1->setPixmap(suitePicture(picture));
     Image1->setCursor(Qt::IBeamCursor);
-    Image1->setAccessibleName(QStringLiteral("山の写真と聖書の言葉"));
     connect(Image1, &Label::mouseUp, this, &PictureWindow::Image1_MouseUp);
+
+    // A click anywhere closes the window; by keys, Space, Return or Escape.
+    setAccessibleWindowRole(this, WindowRole::Dialog);
+    setAccessibleName(QStringLiteral("写真"));
+    makeClickable(Image1, QStringLiteral("山の写真と聖書の言葉"));
+    Image1->setFocus();
+    closeOnEscape(this, [this] { Image1_MouseUp(); });
 
     centreOnScreen(this);
 }

@@ -1,11 +1,14 @@
 // Window support: twips, button codes, the graphical button's colours and
-// mouse reports, fonts, message boxes and the activation event.
+// mouse reports, fonts, message boxes, the activation event, and keys,
+// press actions, window roles, Escape and forced text colours.
 
 #include "common/ui.h"
 #include "common/ink.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QFontInfo>
 #include <QPainter>
 #include <QSignalSpy>
@@ -48,11 +51,20 @@ private slots:
     void frameCaptionOnLine();
     void messageBoxSink();
     void activation();
+    void keysClickAsMouse_data();
+    void keysClickAsMouse();
+    void pressActions_data();
+    void pressActions();
+    void windowRoles();
+    void escapeCloses();
+    void forcedTextUnderDarkPalette_data();
+    void forcedTextUnderDarkPalette();
 };
 
 void TestUi::cleanup()
 {
     common::setMessageBoxSink({});
+    QApplication::setPalette(QPalette());
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
         delete w;
@@ -354,6 +366,236 @@ void TestUi::activation()
     QApplication::setActiveWindow(main);
     QTRY_COMPARE(QApplication::activeWindow(), main);
     QCOMPARE(activated.count(), 2);
+}
+
+namespace {
+
+// What a control reported: the codes of its mouse releases and its clicks.
+struct Reports
+{
+    QList<int> ups;
+    int clicks = 0;
+};
+
+// A window holding one graphical button or label, made clickable or not.
+struct ClickFixture
+{
+    QWidget window;
+    QWidget *control = nullptr;
+    Reports reports;
+
+    ClickFixture(bool label, int clicks)
+    {
+        window.resize(200, 100);
+        if (label) {
+            auto *l = new common::Label(QStringLiteral("中級"), &window);
+            QObject::connect(l, &common::Label::mouseUp, &window, [this](int code, QPoint) { reports.ups << code; });
+            QObject::connect(l, &common::Label::clicked, &window, [this] { ++reports.clicks; });
+            control = l;
+        } else {
+            auto *b = new common::GraphicalButton(QStringLiteral("開始"), &window);
+            QObject::connect(b, &common::GraphicalButton::mouseUp, &window,
+                             [this](int code, QPoint) { reports.ups << code; });
+            QObject::connect(b, &QPushButton::clicked, &window, [this] { ++reports.clicks; });
+            control = b;
+        }
+        control->setGeometry(10, 10, 100, 60);
+        if (clicks >= 0)
+            common::makeClickable(control, QStringLiteral("名前"), common::KeyClicks(clicks));
+    }
+};
+
+} // namespace
+
+void TestUi::keysClickAsMouse_data()
+{
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<int>("clicks"); // KeyClicks, or -1: not made clickable
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QList<int>>("ups");
+    QTest::addColumn<int>("clicked");
+    const int left = int(common::KeyClicks::Left);
+    const int both = int(common::KeyClicks::LeftAndRight);
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("button space") << false << -1 << int(Qt::Key_Space) << none << QList<int>{1} << 1;
+    QTest::newRow("button return") << false << -1 << int(Qt::Key_Return) << none << QList<int>{1} << 1;
+    QTest::newRow("button keypad enter") << false << -1 << int(Qt::Key_Enter)
+                                         << Qt::KeyboardModifiers(Qt::KeypadModifier) << QList<int>{1} << 1;
+    QTest::newRow("button ctrl+return") << false << -1 << int(Qt::Key_Return)
+                                        << Qt::KeyboardModifiers(Qt::ControlModifier) << QList<int>{} << 0;
+    QTest::newRow("button menu, left only") << false << -1 << int(Qt::Key_Menu) << none << QList<int>{} << 0;
+    QTest::newRow("button menu") << false << both << int(Qt::Key_Menu) << none << QList<int>{2} << 0;
+    QTest::newRow("button shift+f10") << false << both << int(Qt::Key_F10)
+                                      << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{2} << 0;
+    QTest::newRow("button f10") << false << both << int(Qt::Key_F10) << none << QList<int>{} << 0;
+    QTest::newRow("label space") << true << left << int(Qt::Key_Space) << none << QList<int>{1} << 1;
+    QTest::newRow("label return") << true << left << int(Qt::Key_Return) << none << QList<int>{1} << 1;
+    QTest::newRow("label menu, left only") << true << left << int(Qt::Key_Menu) << none << QList<int>{} << 0;
+    QTest::newRow("label shift+f10") << true << both << int(Qt::Key_F10)
+                                     << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{2} << 0;
+    QTest::newRow("plain label") << true << -1 << int(Qt::Key_Space) << none << QList<int>{} << 0;
+}
+
+void TestUi::keysClickAsMouse()
+{
+    QFETCH(bool, label);
+    QFETCH(int, clicks);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QList<int>, ups);
+    QFETCH(int, clicked);
+    ClickFixture f(label, clicks);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    if (clicks >= 0 || !label)
+        QCOMPARE(f.control->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    f.control->setFocus();
+    QTest::keyClick(f.control, Qt::Key(key), modifiers);
+    QCOMPARE(f.reports.ups, ups);
+    QCOMPARE(f.reports.clicks, clicked);
+}
+
+void TestUi::pressActions_data()
+{
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<int>>("ups");
+    QTest::addColumn<int>("clicked");
+    const int left = int(common::KeyClicks::Left);
+    const int both = int(common::KeyClicks::LeftAndRight);
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString menu = QAccessibleActionInterface::showMenuAction();
+    QTest::newRow("button press") << false << left << press << QList<int>{1} << 1;
+    QTest::newRow("button menu") << false << both << menu << QList<int>{2} << 0;
+    QTest::newRow("label press") << true << left << press << QList<int>{1} << 1;
+    QTest::newRow("label menu") << true << both << menu << QList<int>{2} << 0;
+    QTest::newRow("label menu, left only") << true << left << menu << QList<int>{} << 0;
+}
+
+void TestUi::pressActions()
+{
+    QFETCH(bool, label);
+    QFETCH(int, clicks);
+    QFETCH(QString, action);
+    QFETCH(QList<int>, ups);
+    QFETCH(int, clicked);
+    ClickFixture f(label, clicks);
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.control);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("名前"));
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()),
+             clicks == int(common::KeyClicks::LeftAndRight));
+    actions->doAction(action);
+    QCOMPARE(f.reports.ups, ups);
+    QCOMPARE(f.reports.clicks, clicked);
+    // A disabled control does nothing.
+    f.control->setEnabled(false);
+    actions->doAction(action);
+    QCOMPARE(f.reports.ups, ups);
+}
+
+void TestUi::windowRoles()
+{
+    QWidget frame;
+    frame.setWindowTitle(QStringLiteral("メニュー"));
+    common::setAccessibleWindowRole(&frame, common::WindowRole::Frame);
+    QWidget dialog;
+    dialog.setWindowTitle(QStringLiteral("説明"));
+    common::setAccessibleWindowRole(&dialog, common::WindowRole::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&frame)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name), QStringLiteral("説明"));
+}
+
+void TestUi::escapeCloses()
+{
+    // Through the window's close control.
+    QWidget viewer;
+    int closeControl = 0;
+    common::closeOnEscape(&viewer, [&] {
+        ++closeControl;
+        viewer.close();
+    });
+    auto *box = new QLineEdit(&viewer);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(closeControl, 1);
+    QVERIFY(!viewer.isVisible());
+
+    // Without one, as the close box does.
+    QWidget plain;
+    common::closeOnEscape(&plain);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowActive(&plain));
+    QTest::keyClick(&plain, Qt::Key_Escape);
+    QVERIFY(!plain.isVisible());
+}
+
+void TestUi::forcedTextUnderDarkPalette_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("label on a window's colour") << QStringLiteral("window") << common::rgb(0x80FFFF);
+    QTest::newRow("opaque label") << QStringLiteral("opaque") << common::rgb(0xC0C0FF);
+    QTest::newRow("text box") << QStringLiteral("box") << common::rgb(0xA0FB82);
+}
+
+void TestUi::forcedTextUnderDarkPalette()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, background);
+    // A dark desktop: light text on dark grounds.
+    QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    QApplication::setPalette(dark);
+
+    QWidget window;
+    window.resize(200, 60);
+    QWidget *control = nullptr;
+    const QString text = QStringLiteral("■■■■");
+    if (kind == QLatin1String("window")) {
+        common::setBackColor(&window, background);
+        control = new common::Label(text, &window);
+    } else if (kind == QLatin1String("opaque")) {
+        auto *label = new common::Label(text, &window);
+        label->setOpaque(background);
+        control = label;
+    } else {
+        auto *box = new QLineEdit(text, &window);
+        box->setFrame(false);
+        common::setBaseColor(box, background);
+        control = box;
+    }
+    control->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    control->setGeometry(10, 10, 180, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = control->grab().toImage();
+    // Every pixel is the background or darker than it: the text is dark.
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (!ink::marks(pixel, background.rgb()))
+                continue;
+            QVERIFY2(qGray(pixel) < qGray(background.rgb()), qPrintable(QColor(pixel).name()));
+            if (qGray(pixel) < 64)
+                ++ink;
+        }
+    }
+    QVERIFY(ink > 50);
 }
 
 QTEST_MAIN(TestUi)
