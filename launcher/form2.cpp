@@ -43,7 +43,7 @@ Form2::Form2(QWidget *parent)
     Image1 = new common::Label(QString(), Frame1);
     Image1->setPixmap(common::suitePicture(QStringLiteral(":/launcher/suite.png")));
     Image1->setScaledContents(true);
-    Image1->setAccessibleName(QStringLiteral("Fennowick の絵"));
+    common::makeClickable(Image1, QStringLiteral("Fennowick の絵"));
     common::placeTwips(Image1, 240, 90, 900, 900);
     connect(Image1, &common::Label::mouseUp, this, &Form2::Image1_MouseUp);
 
@@ -61,6 +61,10 @@ Form2::Form2(QWidget *parent)
     Command1->setCursor(common::pointingHandCursor());
     common::placeTwips(Command1, 1920, 1920, 1455, 255);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
+    common::closeOnEscape(this, [this] { Command1->click(); });
+    Command1->setFocus();
 
     Form_Load();
 }

@@ -56,6 +56,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Fennowick"));
     setWindowIcon(common::suiteIcon(QStringLiteral(":/launcher/suite.png")));
+    common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(0x00FF00));
     common::resizeTwips(this, 3972, 3240);
 
@@ -68,6 +69,10 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     Label1->setToolTip(QStringLiteral("クリックでバージョン情報"));
     common::placeTwips(Label1, 240, 240, 3495, 495);
     connect(Label1, &common::Label::mouseUp, this, &Form3::Label1_MouseUp);
+    // By keys as by the mouse: Space or Return the about box, the
+    // context-menu key the suite's description.
+    common::makeClickable(Label1, QStringLiteral("Fennowick"), common::KeyClicks::LeftAndRight);
+    Label1->setAccessibleDescription(QStringLiteral("押すとバージョン情報、メニュー キーで説明"));
 
     for (int i = 0; i < 4; ++i) {
         auto *b = new common::GraphicalButton(QString::fromUtf8(kPrograms[i].caption), this);
@@ -77,6 +82,10 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
         connect(b, &common::GraphicalButton::mouseUp, this, [this, i](int button, QPoint) {
             CommandN_MouseUp(i, button);
         });
+        // Space or Return starts the program, the context-menu key shows its
+        // description.
+        common::makeClickable(b, b->text(), common::KeyClicks::LeftAndRight);
+        b->setAccessibleDescription(QStringLiteral("押すと起動、メニュー キーで説明"));
         m_buttons[i] = b;
     }
     Command1 = m_buttons[0];
@@ -84,6 +93,9 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     Command3 = m_buttons[2];
     Command4 = m_buttons[3];
     paintButtons(ColourRotation::designColours());
+    // The first program's button has the focus at start, the title label
+    // comes first by Tab from the last button.
+    Command1->setFocus();
 
     // The rotation waits for the window's first activation to set its interval.
     connect(&Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);

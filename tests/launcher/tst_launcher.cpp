@@ -1,12 +1,14 @@
-// The launcher's menu as a user meets it, in a temporary suite folder whose
-// "programs" are small scripts that write a line when started, so each
-// start is observed rather than assumed.
+// The launcher's menu as a user meets it, by mouse, by keys and through the
+// accessibility bus, in a temporary suite folder whose "programs" are small
+// scripts that write a line when started, so each start is observed rather
+// than assumed.
 
 #include "form1.h"
 #include "form14.h"
 #include "form2.h"
 #include "form3.h"
 
+#include "common/accessibility.h"
 #include "common/childrun.h"
 #include "common/ink.h"
 #include "common/mci.h"
@@ -63,7 +65,8 @@ private slots:
     void programButton_data();
     void programButton();
     void startsTwice();
-    void keyboardStartsNothing();
+    void keysAndPressActions_data();
+    void keysAndPressActions();
     void missingSoundsStillStart();
     void deviceErrorStopsTheHandler_data();
     void deviceErrorStopsTheHandler();
@@ -82,6 +85,10 @@ private slots:
     void aboutBox();
     void aboutBoxCaption();
     void launcherRunsWhileAWindowIsOpen();
+    void accessibilityTree_data();
+    void accessibilityTree();
+    void escapeClosesSecondaryWindows();
+    void keyboardAlone();
 
 private:
     QStringList started() const;
@@ -261,15 +268,78 @@ void TestLauncher::startsTwice()
     QTRY_COMPARE(started(), (QStringList{QStringLiteral("Hobrenzel"), QStringLiteral("Hobrenzel")}));
 }
 
-void TestLauncher::keyboardStartsNothing()
+void TestLauncher::keysAndPressActions_data()
 {
+    QTest::addColumn<int>("index"); // program button, or -1 for the title label
+    QTest::addColumn<int>("key");   // 0: the accessibility action instead
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("startedProgram");
+    QTest::addColumn<QString>("viewerTitle");
+    QTest::addColumn<bool>("aboutBox");
+    const Qt::KeyboardModifiers none;
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString menu = QAccessibleActionInterface::showMenuAction();
+    QTest::newRow("return starts") << 0 << int(Qt::Key_Return) << none << "" << "Veskalind" << "" << false;
+    QTest::newRow("space starts") << 2 << int(Qt::Key_Space) << none << "" << "Hobrenzel" << "" << false;
+    QTest::newRow("keypad enter starts") << 3 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                         << "" << "Quendriloその２.exe" << "" << false;
+    QTest::newRow("press action starts") << 1 << 0 << none << press << "Brenquist" << "" << false;
+    QTest::newRow("menu key describes") << 0 << int(Qt::Key_Menu) << none << "" << "" << "Veskalindについて"
+                                        << false;
+    QTest::newRow("shift+f10 describes") << 1 << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << ""
+                                         << "" << "Brenquistについて" << false;
+    QTest::newRow("show-menu action describes") << 0 << 0 << none << menu << "" << "Veskalindについて" << false;
+    QTest::newRow("title: return opens the about box") << -1 << int(Qt::Key_Return) << none << "" << "" << ""
+                                                       << true;
+    QTest::newRow("title: press opens the about box") << -1 << 0 << none << press << "" << "" << true;
+    QTest::newRow("title: menu key describes the suite") << -1 << int(Qt::Key_Menu) << none << "" << ""
+                                                         << "Fennowickについて" << false;
+    QTest::newRow("title: show-menu action describes the suite") << -1 << 0 << none << menu << ""
+                                                                 << "Fennowickについて" << false;
+}
+
+void TestLauncher::keysAndPressActions()
+{
+    QFETCH(int, index);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, action);
+    QFETCH(QString, startedProgram);
+    QFETCH(QString, viewerTitle);
+    QFETCH(bool, aboutBox);
     showMenu();
-    m_menu->Command1->setFocus();
-    QTest::keyClick(m_menu->Command1, Qt::Key_Space);
-    QTest::keyClick(m_menu->Command1, Qt::Key_Return);
-    QTest::qWait(500);
-    QCOMPARE(started(), QStringList());
-    QCOMPARE(openWindows<Form1>().size(), 0);
+    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QWidget *control = index < 0 ? static_cast<QWidget *>(m_menu->Label1) : m_menu->button(index);
+
+    if (key) {
+        // Tab reaches the control.
+        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != control; ++tabs)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_menu.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control);
+        QTest::keyClick(control, Qt::Key(key), modifiers);
+    } else {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(a11y::hasAction(iface, action));
+        iface->actionInterface()->doAction(action);
+    }
+
+    if (startedProgram.isEmpty()) {
+        QTest::qWait(500);
+        QCOMPARE(started(), QStringList());
+    } else {
+        QTRY_COMPARE(started(), QStringList{startedProgram});
+    }
+    const QList<Form1 *> viewers = openWindows<Form1>();
+    QCOMPARE(viewers.size(), viewerTitle.isEmpty() ? 0 : 1);
+    if (!viewerTitle.isEmpty())
+        QCOMPARE(viewers.at(0)->windowTitle(), viewerTitle);
+    QCOMPARE(openWindows<Form2>().size(), aboutBox ? 1 : 0);
+    // A program button stops the music and plays its own sound (the click
+    // before a start, the other one before a description); the title label
+    // leaves the music alone.
+    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestLauncher::missingSoundsStillStart()
@@ -593,6 +663,94 @@ void TestLauncher::launcherRunsWhileAWindowIsOpen()
     QCOMPARE(step, 2);
     QCOMPARE(rc, 0);
     QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile"))); // closing the menu stopped the sound
+}
+
+void TestLauncher::accessibilityTree_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("menu") << "Form3";
+    QTest::newRow("description viewer") << "Form1";
+    QTest::newRow("about box") << "Form2";
+    QTest::newRow("picture") << "Form14";
+}
+
+void TestLauncher::accessibilityTree()
+{
+    QFETCH(QString, window);
+    showMenu();
+    QWidget *shown = m_menu.get();
+    QList<QWidget *> clickable{m_menu->Label1, m_menu->Command1, m_menu->Command2, m_menu->Command3,
+                               m_menu->Command4};
+    if (window == QLatin1String("Form1")) {
+        QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+        Form1 *viewer = openWindows<Form1>().at(0);
+        shown = viewer;
+        clickable = {viewer->Command1};
+    } else if (window == QLatin1String("Form2") || window == QLatin1String("Form14")) {
+        QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+        Form2 *box = openWindows<Form2>().at(0);
+        shown = box;
+        clickable = {box->Command1, box->Image1};
+        if (window == QLatin1String("Form14")) {
+            QTest::mouseClick(box->Image1, Qt::LeftButton);
+            Form14 *picture = openWindows<Form14>().at(0);
+            shown = picture;
+            clickable = {picture->Image1};
+        }
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QStringList problems = a11y::problems(shown);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    for (QWidget *control : clickable)
+        QVERIFY2(a11y::hasPress(control), qPrintable(control->accessibleName()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(),
+             shown == m_menu.get() ? QAccessible::Window : QAccessible::Dialog);
+}
+
+void TestLauncher::escapeClosesSecondaryWindows()
+{
+    showMenu();
+    QTest::mouseClick(m_menu->Command1, Qt::RightButton);
+    Form1 *viewer = openWindows<Form1>().at(0);
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    viewer->Text1->setFocus();
+    QTest::keyClick(viewer->Text1, Qt::Key_Escape);
+    QTRY_COMPARE(openWindows<Form1>().size(), 0);
+
+    QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+    Form2 *box = openWindows<Form2>().at(0);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_COMPARE(openWindows<Form2>().size(), 0);
+
+    QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+    QTest::mouseClick(openWindows<Form2>().at(0)->Image1, Qt::LeftButton);
+    Form14 *picture = openWindows<Form14>().at(0);
+    QVERIFY(QTest::qWaitForWindowActive(picture));
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QTRY_COMPARE(openWindows<Form14>().size(), 0);
+    // The menu is usable again.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestLauncher::keyboardAlone()
+{
+    // From the title to the picture and back, by keys only.
+    showMenu();
+    m_menu->Label1->setFocus();
+    QTest::keyClick(m_menu->Label1, Qt::Key_Space);
+    Form2 *box = openWindows<Form2>().at(0);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QCOMPARE(QApplication::focusWidget(), box->Command1); // OK has the focus
+    QTest::keyClick(box->Command1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), box->Image1);
+    QTest::keyClick(box->Image1, Qt::Key_Return);
+    QTRY_COMPARE(openWindows<Form14>().size(), 1);
+    Form14 *picture = openWindows<Form14>().at(0);
+    QVERIFY(QTest::qWaitForWindowActive(picture));
+    QCOMPARE(QApplication::focusWidget(), picture->Image1);
+    QTest::keyClick(picture->Image1, Qt::Key_Space);
+    QTRY_COMPARE(openWindows<Form14>().size(), 0);
 }
 
 QTEST_MAIN(TestLauncher)
