@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QEvent>
@@ -360,6 +361,8 @@ namespace {
 const char *const kClicksProperty = "fennowickKeyClicks";
 // The role a top-level window reports.
 const char *const kWindowRoleProperty = "fennowickWindowRole";
+// The role of a control whose class gives none.
+const char *const kRoleProperty = "fennowickRole";
 
 KeyClicks keyClicks(const QWidget *control)
 {
@@ -479,6 +482,9 @@ QAccessibleInterface *suiteAccessible(const QString &className, QObject *object)
     if (role.isValid() && widget->isWindow())
         return new QAccessibleWidget(widget, WindowRole(role.toInt()) == WindowRole::Dialog ? QAccessible::Dialog
                                                                                              : QAccessible::Window);
+    const QVariant controlRole = widget->property(kRoleProperty);
+    if (controlRole.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(controlRole.toInt()));
     return nullptr;
 }
 
@@ -489,6 +495,15 @@ void installAccessibleFactory()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+// An interface made for a control before it was given its role here (a
+// screen reader asks as soon as a name or state is set) is dropped, so the
+// next question makes the right one.
+void renewAccessible(QWidget *control)
+{
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 // A dotted rectangle just inside a control that has the focus.
@@ -528,7 +543,55 @@ private:
     bool m_painting = false;
 };
 
+// Turns Return and Enter on a control into a double-click on it.
+class ReturnAsDoubleClick final : public QObject
+{
+public:
+    explicit ReturnAsDoubleClick(QWidget *control)
+        : QObject(control)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat()) {
+            auto *control = static_cast<QWidget *>(watched);
+            const QPointer<QWidget> target(control);
+            // As the window system gives a double-click: a click, then the
+            // second press as the double-click and its release.
+            clickAsMouse(control, Qt::LeftButton);
+            if (target) {
+                const QPointF local = QRectF(control->rect()).center();
+                const QPointF global = control->mapToGlobal(local);
+                QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(control, &twice);
+            }
+            if (target) {
+                const QPointF local = QRectF(control->rect()).center();
+                QMouseEvent release(QEvent::MouseButtonRelease, local, control->mapToGlobal(local), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(control, &release);
+            }
+        }
+        return true;
+    }
+};
+
 } // namespace
+
+void doubleClickOnReturn(QWidget *control)
+{
+    new ReturnAsDoubleClick(control);
+}
 
 void clickAsMouse(QWidget *control, Qt::MouseButton button)
 {
@@ -550,6 +613,7 @@ void makeClickable(QWidget *control, const QString &name, KeyClicks clicks)
     control->setProperty(kClicksProperty, int(clicks));
     if (!qobject_cast<QAbstractButton *>(control))
         control->setFocusPolicy(Qt::TabFocus);
+    renewAccessible(control);
     control->setAccessibleName(name);
 }
 
@@ -557,6 +621,7 @@ void setAccessibleWindowRole(QWidget *window, WindowRole role)
 {
     installAccessibleFactory();
     window->setProperty(kWindowRoleProperty, int(role));
+    renewAccessible(window);
 }
 
 void closeOnEscape(QWidget *window, std::function<void()> closeControl)
@@ -583,6 +648,129 @@ void setAccessibleBox(QWidget *box, const QString &name)
 void showFocus(QWidget *control)
 {
     new FocusPainter(control);
+}
+
+namespace {
+
+// The keys of a scroll bar as the arrows and the track act.
+class ScrollKeys final : public QObject
+{
+public:
+    explicit ScrollKeys(QScrollBar *bar)
+        : QObject(bar)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            action = QAbstractSlider::SliderSingleStepSub;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            action = QAbstractSlider::SliderSingleStepAdd;
+            break;
+        case Qt::Key_PageUp:
+            action = QAbstractSlider::SliderPageStepSub;
+            break;
+        case Qt::Key_PageDown:
+            action = QAbstractSlider::SliderPageStepAdd;
+            break;
+        case Qt::Key_Home:
+            action = QAbstractSlider::SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = QAbstractSlider::SliderToMaximum;
+            break;
+        default:
+            return false;
+        }
+        static_cast<QScrollBar *>(watched)->triggerAction(action);
+        return true;
+    }
+};
+
+} // namespace
+
+void makeKeyboardScrollBar(QScrollBar *bar, const QString &name)
+{
+    bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setAccessibleName(name);
+    showFocus(bar);
+    new ScrollKeys(bar);
+}
+
+void setAccessibleRole(QWidget *control, QAccessible::Role role)
+{
+    installAccessibleFactory();
+    control->setProperty(kRoleProperty, int(role));
+    renewAccessible(control);
+}
+
+namespace {
+
+// The arrow keys of one option button of a group.
+class GroupArrows final : public QObject
+{
+public:
+    explicit GroupArrows(QButtonGroup *group)
+        : QObject(group)
+        , m_group(group)
+    {
+        for (QAbstractButton *button : group->buttons())
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        int step = 0;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        default:
+            return false;
+        }
+        const QList<QAbstractButton *> buttons = m_group->buttons();
+        const int count = int(buttons.size());
+        int i = int(buttons.indexOf(static_cast<QAbstractButton *>(watched)));
+        // The next enabled one, round the group.
+        for (int tries = 0; tries < count; ++tries) {
+            i = (i + step + count) % count;
+            QAbstractButton *next = buttons.at(i);
+            if (next->isEnabled() && next->isVisible()) {
+                next->setFocus(Qt::TabFocusReason);
+                next->click();
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QButtonGroup *m_group;
+};
+
+} // namespace
+
+void arrowKeysSelect(QButtonGroup *group)
+{
+    new GroupArrows(group);
 }
 
 GraphicalButton::GraphicalButton(const QString &caption, QWidget *parent)

@@ -7,6 +7,7 @@
 // screen reader (keys and press actions that act as the mouse does, Escape
 // on secondary windows, window roles, names, the focus shown).
 
+#include <QAccessible>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
@@ -20,6 +21,9 @@
 #include <QString>
 
 #include <functional>
+
+class QButtonGroup;
+class QScrollBar;
 
 namespace common {
 
@@ -250,6 +254,11 @@ void makeClickable(QWidget *control, const QString &name, KeyClicks clicks = Key
 // mouse gives them.
 void clickAsMouse(QWidget *control, Qt::MouseButton button);
 
+// For a control whose double-click opens something (a text box that opens
+// a settings window): Return and Enter act as a double-click of the left
+// button over its middle.
+void doubleClickOnReturn(QWidget *control);
+
 // The role a top-level window reports to screen readers: a main window is a
 // frame, a secondary window a dialog.
 enum class WindowRole { Frame, Dialog };
@@ -264,8 +273,24 @@ void closeOnEscape(QWidget *window, std::function<void()> closeControl = {});
 void setAccessibleBox(QWidget *box, const QString &name);
 
 // Draws a dotted rectangle inside a control that has the focus, for the
-// controls whose style does not show it (scroll bars).
+// controls whose style does not show it.
 void showFocus(QWidget *control);
+
+// A scroll bar that takes the focus (shown), is named `name` for screen
+// readers and steps by keys as by its arrows and track: Left and Up one
+// step down, Right and Down one step up, Page Up and Page Down a large step,
+// Home and End to either end.
+void makeKeyboardScrollBar(QScrollBar *bar, const QString &name);
+
+// Option buttons of a group take the arrow keys as on the desktop the
+// suite was made for: Up and Left select the one before in the group's
+// order, Down and Right the one after (a click on it), whatever their
+// places on the screen.
+void arrowKeysSelect(QButtonGroup *group);
+
+// The role a control reports to screen readers where its class gives none
+// (a picture drawn by hand).
+void setAccessibleRole(QWidget *control, QAccessible::Role role);
 
 // ---- Message boxes -----------------------------------------------------
 

@@ -89,6 +89,7 @@ private slots:
     void accessibilityTree();
     void escapeClosesSecondaryWindows();
     void keyboardAlone();
+    void aboutBoxTextUnderDarkPalette();
 
 private:
     QStringList started() const;
@@ -137,6 +138,7 @@ void TestLauncher::cleanup()
         delete w;
     common::stopSound();
     common::setMessageBoxSink({});
+    QApplication::setPalette(QPalette());
 }
 
 QStringList TestLauncher::started() const
@@ -751,6 +753,34 @@ void TestLauncher::keyboardAlone()
     QCOMPARE(QApplication::focusWidget(), picture->Image1);
     QTest::keyClick(picture->Image1, Qt::Key_Space);
     QTRY_COMPARE(openWindows<Form14>().size(), 0);
+}
+
+void TestLauncher::aboutBoxTextUnderDarkPalette()
+{
+    // A dark desktop gives white text by default; the box's lines on its
+    // #C0C0FF ground stay dark.
+    QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    showMenu();
+    QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
+    Form2 *box = openWindows<Form2>().at(0);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QRgb ground = qRgb(0xC0, 0xC0, 0xFF);
+    for (QWidget *label : {box->Label1, box->Label2, box->Label3}) {
+        const QImage image = label->grab().toImage();
+        int letters = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (!ink::marks(pixel, ground))
+                    continue;
+                QVERIFY2(qGray(pixel) <= qGray(ground), qPrintable(QColor(pixel).name()));
+                letters += qGray(pixel) < 64;
+            }
+        }
+        QVERIFY(letters > 10);
+    }
 }
 
 QTEST_MAIN(TestLauncher)
