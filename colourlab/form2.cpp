@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -39,9 +40,16 @@ common::Label *makeValueLabel(QWidget *parent, unsigned back, unsigned fore)
     return label;
 }
 
-QScrollBar *makeScrollBar(QWidget *parent, int position)
+// The swatches' colours as a screen reader names them.
+const char *const kSwatchNames[] = {"黒", "青", "緑", "水色", "赤", "赤紫",
+                                    "黄", "白", "ピンク", "藤色", "深緑", "サーモンピンク"};
+
+QScrollBar *makeScrollBar(QWidget *parent, int position, const QString &name)
 {
     auto *bar = new QScrollBar(Qt::Horizontal, parent);
+    // The arrow keys step as the arrows do, Page Up and Page Down as a click
+    // on the track.
+    common::makeKeyboardScrollBar(bar, name);
     bar->setRange(0, 255);
     bar->setSingleStep(1);
     bar->setPageStep(17);
@@ -60,6 +68,11 @@ Form2::Form2(Windows &windows, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Veskalind"));
+    common::setAccessibleWindowRole(this, common::WindowRole::Frame);
+    // The picker opens on a double-click on the window, or by Ctrl+O.
+    setAccessibleDescription(QStringLiteral("ダブルクリックか Ctrl+O で、画像から色を拾う窓が開きます"));
+    auto *openPicker = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(openPicker, &QShortcut::activated, this, &Form2::Form_DblClick);
     // The surface is painted whole; nothing of the window shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -74,11 +87,11 @@ Form2::Form2(Windows &windows, QWidget *parent)
     common::placeTwips(Label14, 0, 360, 495, 255);
     Label15 = makeValueLabel(Frame1, 0x0000FF, 0xFF8080);
     common::placeTwips(Label15, 0, 600, 495, 255);
-    HScroll1 = makeScrollBar(Frame1, 1);
+    HScroll1 = makeScrollBar(Frame1, 1, QStringLiteral("赤"));
     common::placeTwips(HScroll1, 480, 120, 2055, 255);
-    HScroll2 = makeScrollBar(Frame1, 1);
+    HScroll2 = makeScrollBar(Frame1, 1, QStringLiteral("緑"));
     common::placeTwips(HScroll2, 480, 360, 2055, 255);
-    HScroll3 = makeScrollBar(Frame1, 0);
+    HScroll3 = makeScrollBar(Frame1, 0, QStringLiteral("青"));
     common::placeTwips(HScroll3, 480, 600, 2055, 255);
 
     Frame2 = makeFrame(this);
@@ -86,7 +99,9 @@ Form2::Form2(Windows &windows, QWidget *parent)
     for (int i = 0; i < 12; ++i) {
         auto *swatch = new common::Label(QString(), Frame2);
         swatch->setBorder(common::Label::Border::FixedSingle);
-        swatch->setAccessibleName(QStringLiteral("色見本 %1").arg(i + 1));
+        // Space or Return takes its colour, as a click does.
+        common::makeClickable(swatch, QString::fromUtf8(kSwatchNames[i]));
+        swatch->setAccessibleDescription(QStringLiteral("色見本"));
         common::placeTwips(swatch, 360 * (i % 6), i < 6 ? 120 : 480, 375, 375);
         connect(swatch, &common::Label::clicked, this, [this, i] { Label_Click(i); });
         m_swatches[i] = swatch;

@@ -29,6 +29,8 @@ Form5::Form5(Windows &windows, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Drubenor"));
+    common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
+    common::closeOnEscape(this);
     common::resizeTwips(this, 7230, 4230);
     move(common::px(2460), common::px(435));
 
@@ -40,6 +42,10 @@ Form5::Form5(Windows &windows, QWidget *parent)
     common::placeTwips(File1, 0, 2160, 1815, 2070);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
     File1->addItems(matchingFiles(Dir1->path(), kPicturePattern));
+
+    common::setAccessibleBox(Drive1, QStringLiteral("ドライブ"));
+    common::setAccessibleBox(Dir1, QStringLiteral("フォルダー"));
+    common::setAccessibleBox(File1, QStringLiteral("画像ファイル"));
 
     Picture1 = new PictureBox(this);
     Picture1->move(common::px(1920), common::px(120));

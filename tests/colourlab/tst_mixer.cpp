@@ -8,10 +8,12 @@
 #include "guihelpers.h"
 #include "windows.h"
 
+#include "common/accessibility.h"
 #include "common/ui.h"
 
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -67,6 +69,11 @@ private slots:
     void pointerOffTheSurface_data();
     void pointerOffTheSurface();
     void doubleClickOpensPicker();
+    void accessibilityTree_data();
+    void accessibilityTree();
+    void barsByKeys_data();
+    void barsByKeys();
+    void mixerByKeyboardAlone();
 
 private:
     Form2 *form() const { return m_windows->mixer(); }
@@ -336,6 +343,121 @@ void TestMixer::doubleClickOpensPicker()
     QTest::mouseDClick(form(), Qt::LeftButton, {}, kOpenSpot);
     QVERIFY(m_windows->picker());
     QVERIFY(m_windows->picker()->isVisible());
+}
+
+void TestMixer::accessibilityTree_data()
+{
+    QTest::addColumn<bool>("picker");
+    QTest::newRow("mixer") << false;
+    QTest::newRow("picker") << true;
+}
+
+void TestMixer::accessibilityTree()
+{
+    QFETCH(bool, picker);
+    QWidget *window = form();
+    if (picker) {
+        window = &m_windows->showPicker();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    const QStringList problems = a11y::problems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_qs)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(),
+             picker ? QAccessible::Dialog : QAccessible::Window);
+    if (picker)
+        return;
+    const QStringList barNames{u"赤"_qs, u"緑"_qs, u"青"_qs};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(bar(i));
+        QCOMPARE(iface->role(), QAccessible::ScrollBar);
+        QCOMPARE(iface->text(QAccessible::Name), barNames[i]);
+    }
+    QSet<QString> names;
+    for (int n = 1; n <= 12; ++n) {
+        QVERIFY(a11y::hasPress(form()->swatchLabel(n)));
+        names << QAccessible::queryAccessibleInterface(form()->swatchLabel(n))->text(QAccessible::Name);
+    }
+    QCOMPARE(names.size(), 12); // each swatch after its own colour
+    // The press action takes the swatch's colour, as a click does.
+    QAccessible::queryAccessibleInterface(form()->swatchLabel(10))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
+}
+
+void TestMixer::barsByKeys_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("red: right arrow steps up") << 0 << int(Qt::Key_Right) << 2;
+    QTest::newRow("red: left arrow steps down") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("red: down arrow steps up") << 0 << int(Qt::Key_Down) << 2;
+    QTest::newRow("green: page down as a track click") << 1 << int(Qt::Key_PageDown) << 18;
+    QTest::newRow("green: page up as a track click") << 1 << int(Qt::Key_PageUp) << 0;
+    QTest::newRow("blue: end") << 2 << int(Qt::Key_End) << 255;
+    QTest::newRow("blue: left arrow at 0 stays") << 2 << int(Qt::Key_Left) << 0;
+}
+
+void TestMixer::barsByKeys()
+{
+    QFETCH(int, index);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QCOMPARE(bar(index)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    bar(index)->setFocus();
+    QSignalSpy changes(bar(index), &QScrollBar::valueChanged);
+    QTest::keyClick(bar(index), Qt::Key(key));
+    QCOMPARE(bar(index)->value(), value);
+    // The change handler ran as for a click: value label and window colour.
+    const bool changed = value != std::array{1, 1, 0}[index];
+    QCOMPARE(changes.count(), changed ? 1 : 0);
+    if (changed) {
+        QCOMPARE(valueLabel(index)->text(), QString::number(value));
+        std::array<int, 3> rgb{0, 0, 0};
+        rgb[index] = value;
+        QCOMPARE(shownColour(form(), kOpenSpot), QColor(rgb[0], rgb[1], rgb[2]));
+    }
+    // The focus shows on the bar: a dotted mark in black, gone with the focus.
+    QVERIFY(showsColour(bar(index), QColor(Qt::black)));
+    bar(index)->clearFocus();
+    QVERIFY(!showsColour(bar(index), QColor(Qt::black)));
+}
+
+void TestMixer::mixerByKeyboardAlone()
+{
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    // Tab walks the three bars and then the twelve swatches.
+    QList<QWidget *> order;
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    for (int i = 0; i < 15; ++i) {
+        order << focus;
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+    }
+    QCOMPARE(order.mid(0, 3), (QList<QWidget *>{bar(0), bar(1), bar(2)}));
+    for (int n = 1; n <= 12; ++n)
+        QCOMPARE(order.at(2 + n), form()->swatchLabel(n));
+    QCOMPARE(focus, bar(0)); // and round again
+
+    // A swatch by Space, then the red bar by keys.
+    form()->swatchLabel(5)->setFocus();
+    QTest::keyClick(form()->swatchLabel(5), Qt::Key_Space);
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(255, 0, 0));
+    bar(0)->setFocus();
+    QTest::keyClick(bar(0), Qt::Key_PageUp);
+    QCOMPARE(shownColour(form(), kOpenSpot), QColor(255 - 17, 0, 0));
+    QCOMPARE(form()->Label13->text(), u"238"_qs);
+
+    // Ctrl+O opens the picker, as a double-click does; Escape closes it.
+    QTest::keyClick(bar(0), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(m_windows->picker());
+    Form5 *picker = m_windows->picker();
+    QVERIFY(QTest::qWaitForWindowActive(picker));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!m_windows->picker());
 }
 
 QTEST_MAIN(TestMixer)

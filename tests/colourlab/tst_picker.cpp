@@ -60,6 +60,7 @@ private slots:
     void picking_data();
     void picking();
     void pointerOutsidePicture();
+    void pickingByKeys();
     void mixerReopened();
     void damagedFile();
     void largePictureClipped();
@@ -246,6 +247,33 @@ void TestPicker::pointerOutsidePicture()
     QCOMPARE(mixer->Label13->text(), u"255"_qs);
     QCOMPARE(shownColour(mixer, kMixerSpot), QColor(Qt::white));
     QVERIFY(showsColour(mixer->Label16, QColor(Qt::black)));
+}
+
+void TestPicker::pickingByKeys()
+{
+    // Blocks of three colours side by side; the arrow keys move the marked
+    // point from the middle of the shown part, Shift ten pixels at a time.
+    const QImage blocks = testfiles::blocks(kBlocks, kBlockWidth, kBlockHeight);
+    QVERIFY(!writeFixture(u"keys.bmp"_qs, blocks, "bmp").isEmpty());
+    chooseFile(u"keys.bmp"_qs);
+    PictureBox *box = picker()->Picture1;
+    QCOMPARE(box->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    box->setFocus();
+    const QPoint start = box->visibleRegion().boundingRect().center();
+    QTest::keyClick(box, Qt::Key_Right);
+    const QPoint at = start + QPoint(1, 0);
+    const QColor colour = blocks.pixelColor(at);
+    Form2 *mixer = m_windows->mixer();
+    QCOMPARE(mixer->HScroll1->value(), colour.red());
+    QCOMPARE(mixer->HScroll2->value(), colour.green());
+    QCOMPARE(mixer->HScroll3->value(), colour.blue());
+
+    // Down to the first block's column by Shift+Left: the point stays in the
+    // picture at its left edge.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(mixer->Label16->text(), u"FF0000"_qs);
+    QCOMPARE(mixer->HScroll3->value(), 255);
 }
 
 void TestPicker::mixerReopened()
