@@ -65,6 +65,7 @@ void Form7::buildControls()
 {
     setWindowTitle(kAppTitle);
     setWindowIcon(common::suiteIcon(QStringLiteral(":/quiz/icon.png")));
+    common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kWindowBack));
     setFixedSize(common::px(4680), common::px(3204));
     setMouseTracking(true);
@@ -131,6 +132,18 @@ void Form7::buildControls()
         connect(Labels[i], &common::Label::clicked, this, [this, i] { Label_Click(i); });
     }
 
+    // By keys and through the accessibility bus as by the mouse. Command1's
+    // name is its caption, which tells the round's step.
+    common::makeClickable(Label1, Label1->text());
+    common::makeClickable(Label2, Label2->text());
+    common::makeClickable(Label3, Label3->text());
+    for (int i = 0; i < 3; ++i)
+        common::makeClickable(Labels[i], QStringLiteral("選択肢 %1").arg(choices[i]));
+    Command2->setAccessibleName(QStringLiteral("Ｏ（正しい）"));
+    Command3->setAccessibleName(QStringLiteral("×（正しくない）"));
+    common::setAccessibleBox(Text1, QStringLiteral("問題"));
+    Text1->setAccessibleDescription(QStringLiteral("F1 かダブルクリックで説明"));
+
     Timer1 = new QTimer(this);
 
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
@@ -149,7 +162,10 @@ void Form7::buildControls()
     // The window sees every key before its controls do, and it also follows
     // the pointer over the controls whose moves it handles.
     for (QWidget *control : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command2),
-                             static_cast<QWidget *>(Command3), static_cast<QWidget *>(Text1)})
+                             static_cast<QWidget *>(Command3), static_cast<QWidget *>(Text1),
+                             static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2),
+                             static_cast<QWidget *>(Label3), static_cast<QWidget *>(Labels[0]),
+                             static_cast<QWidget *>(Labels[1]), static_cast<QWidget *>(Labels[2])})
         control->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
 
@@ -444,11 +460,13 @@ bool Form7::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         const int key = keyEvent->key();
-        // Focus moves with Tab; the space bar still presses a focused button.
+        // Focus moves with Tab; Space and Return still press a focused button
+        // or clickable label.
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
             return false;
         Form_KeyDown(key);
-        const bool buttonKey = key == Qt::Key_Space && watched != Text1;
+        const bool buttonKey
+            = (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && watched != Text1;
         return !buttonKey;
     }
     case QEvent::MouseMove:

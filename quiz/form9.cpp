@@ -61,6 +61,10 @@ Form9::Form9(QWidget *parent)
     Command1->setFont(common::windowFont(gothic, 14.4));
     Command1->setCursor(common::pointingHandCursor());
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
+    Command1->setAccessibleName(QStringLiteral("OK"));
+
+    common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
+    common::closeOnEscape(this, [this] { Command1->click(); });
 
     Form_Load();
 }
