@@ -63,6 +63,9 @@ Form10::Form10(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Brenquistの設定"));
+    common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
+    // Escape closes it as its close box does, which saves the settings.
+    common::closeOnEscape(this);
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4488, 2328);
     setFixedSize(size());
@@ -77,6 +80,9 @@ Form10::Form10(QWidget *parent)
     m_option1Group = makeOptions(Frame1, Option1, kOption1Captions);
     m_option2Group = makeOptions(Frame2, Option2, kOption2Captions);
     m_option3Group = makeOptions(Frame3, Option3, kOption3Captions);
+    // The options overlap by a pixel, so the arrow keys go by the group's order.
+    for (QButtonGroup *group : {m_option1Group, m_option2Group, m_option3Group})
+        common::arrowKeysSelect(group);
 
     Command1 = new common::GraphicalButton(QStringLiteral("Ｏ Ｋ"), this);
     Command1->setBackColor(common::rgb(kButtonColour));

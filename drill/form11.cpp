@@ -69,6 +69,7 @@ Form11::Form11(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Brenquist"));
     setWindowIcon(common::suiteIcon(QStringLiteral(":/drill/icon.png")));
+    common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4680, 3192);
     setFixedSize(size());
@@ -163,6 +164,23 @@ Form11::Form11(QWidget *parent)
     for (std::size_t i = 0; i < dddItems.size(); ++i)
         connect(dddItems[i], &QAction::triggered, this, [this, i] { ddd_Click(int(i)); });
     Text1->installEventFilter(this);
+
+    // By keys and screen reader as by the mouse: Return on the problem box
+    // is its double-click (the settings window), the context-menu key on an
+    // operation button its right press (the settings menu).
+    common::setAccessibleBox(Text1, QStringLiteral("問題"));
+    Text1->setAccessibleDescription(QStringLiteral("ダブルクリックか Enter で設定"));
+    common::doubleClickOnReturn(Text1);
+    const char *const operationNames[] = {"たし算", "ひき算", "かけ算", "わり算"};
+    for (int i = 0; i < 4; ++i) {
+        common::makeClickable(m_operationButtons[i],
+                              QString::fromUtf8(operationNames[i]) + m_operationButtons[i]->text(),
+                              common::KeyClicks::LeftAndRight);
+        m_operationButtons[i]->setAccessibleDescription(QStringLiteral("右クリックかメニュー キーで設定"));
+    }
+    common::setAccessibleBox(Text2, QStringLiteral("答え"));
+    Command6->setAccessibleName(QStringLiteral("１０を作ろう（？？？）"));
+
     connect(new common::ActivationWatcher(this), &common::ActivationWatcher::activated, this,
             &Form11::Form_Activate);
 

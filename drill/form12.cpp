@@ -93,6 +93,12 @@ Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
     connect(Command1, &QPushButton::clicked, this, &Form12::Command1_Click);
     Text1->installEventFilter(this);
 
+    common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
+    // Escape closes it as its close box does.
+    common::closeOnEscape(this);
+    common::setAccessibleBox(Text1, QStringLiteral("４桁の数字"));
+    common::setAccessibleBox(List2, QStringLiteral("検索結果"));
+
     Form_Load(std::move(appFolder));
     focusDigitBox();
 }
