@@ -56,6 +56,7 @@ Form13::Form13(QWidget *parent)
 {
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setWindowIcon(common::suiteIcon(QStringLiteral(":/servicetime/icon.png")));
+    common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kWindowColour));
     common::resizeTwips(this, 3624, 2184);
     move(common::px(4296), common::px(5088));
@@ -94,6 +95,10 @@ Form13::Form13(QWidget *parent)
         {Cmd1, "Cmd1"}, {Cmd2, "Cmd2"}, {Cmd3, "Cmd3"}, {cmd4, "cmd4"}};
     for (const auto &[control, name] : names)
         control->setObjectName(QLatin1String(name));
+
+    // A screen reader names the box after the prompt above it, which says
+    // what to type in each stage.
+    Label1->setBuddy(Text1);
 
     connect(Text1, &QLineEdit::textChanged, this, &Form13::Text1_Change);
     connect(Cmd1, &QPushButton::clicked, this, &Form13::Cmd1_Click);
