@@ -3,7 +3,9 @@
 // the window down, with what a user of the bus would miss in it.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace a11y {
@@ -86,6 +88,29 @@ inline QStringList problems(QWidget *window)
         found << QStringLiteral("window without a name");
     walk(iface, found);
     return found;
+}
+
+// problems(), and besides: the window's role is not `role`, or one of
+// `clickable` (the controls where a click acts) has no press action.
+inline QStringList problems(QWidget *window, QAccessible::Role role, const QList<QWidget *> &clickable)
+{
+    QStringList found = problems(window);
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window); iface && iface->role() != role)
+        found << QStringLiteral("window role %1, not %2").arg(int(iface->role())).arg(int(role));
+    for (QWidget *control : clickable) {
+        if (!hasPress(control))
+            found << describe(QAccessible::queryAccessibleInterface(control)) + QStringLiteral(": no press action");
+    }
+    return found;
+}
+
+// Presses Tab (in the focused control, else in `window`) until `control`
+// has the focus, at most `tabs` times; whether it got there.
+inline bool tabTo(QWidget *control, QWidget *window, int tabs = 16)
+{
+    for (int i = 0; i < tabs && QApplication::focusWidget() != control; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
 }
 
 } // namespace a11y

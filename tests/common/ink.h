@@ -90,4 +90,23 @@ inline int rowRuns(const QImage &image, const QRect &area, QRgb background)
     return runs(image, area, background, false);
 }
 
+// Text on a forced ground as a dark desktop palette must leave it: the
+// pixels of `area` that are the body of a letter (dark), or -1 when some
+// pixel that is not the ground is lighter than it (light text).
+inline int darkLetters(const QImage &image, const QRect &area, QRgb ground)
+{
+    int letters = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (!marks(pixel, ground))
+                continue;
+            if (qGray(pixel) > qGray(ground))
+                return -1;
+            letters += qGray(pixel) < 64;
+        }
+    }
+    return letters;
+}
+
 } // namespace ink

@@ -582,20 +582,8 @@ void TestUi::forcedTextUnderDarkPalette()
     control->setGeometry(10, 10, 180, 40);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage image = control->grab().toImage();
     // Every pixel is the background or darker than it: the text is dark.
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (!ink::marks(pixel, background.rgb()))
-                continue;
-            QVERIFY2(qGray(pixel) < qGray(background.rgb()), qPrintable(QColor(pixel).name()));
-            if (qGray(pixel) < 64)
-                ++ink;
-        }
-    }
-    QVERIFY(ink > 50);
+    QVERIFY(ink::darkLetters(control->grab().toImage(), control->rect(), background.rgb()) > 50);
 }
 
 QTEST_MAIN(TestUi)

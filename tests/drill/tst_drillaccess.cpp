@@ -78,11 +78,7 @@ Form11 &TestDrillAccess::openDrill()
 
 void TestDrillAccess::tabTo(QWidget *control)
 {
-    for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != control; ++tabs) {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(a11y::tabTo(control, QApplication::activeWindow()));
 }
 
 void TestDrillAccess::accessibilityTree_data()
@@ -116,12 +112,9 @@ void TestDrillAccess::accessibilityTree()
     }
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems = a11y::problems(shown);
+    const QStringList problems
+        = a11y::problems(shown, shown == &form ? QAccessible::Window : QAccessible::Dialog, clickable);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(),
-             shown == &form ? QAccessible::Window : QAccessible::Dialog);
-    for (QWidget *control : clickable)
-        QVERIFY2(a11y::hasPress(control), qPrintable(control->accessibleName()));
 }
 
 void TestDrillAccess::drillByKeys()
@@ -213,19 +206,7 @@ void TestDrillAccess::forcedColoursUnderDarkPalette()
     // their text that is not the ground is darker than it.
     const QRgb ground = qRgb(0x80, 0xFF, 0xFF);
     const auto darkText = [ground](QWidget *control, const QRect &area) {
-        const QImage image = control->grab().toImage();
-        int letters = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                if (!ink::marks(pixel, ground))
-                    continue;
-                if (qGray(pixel) > qGray(ground))
-                    return false;
-                letters += qGray(pixel) < 64;
-            }
-        }
-        return letters > 10;
+        return ink::darkLetters(control->grab().toImage(), area, ground) > 10;
     };
     for (QRadioButton *option : {settings->Option1[0], settings->Option2[4], settings->Option3[5]}) {
         QStyleOptionButton opt;

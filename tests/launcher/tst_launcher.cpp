@@ -97,6 +97,9 @@ private:
     static bool musicIsOn();
     void writeDescription(const QString &name, const QByteArray &bytes);
     void showMenu();
+    // The program started (none when empty) and the viewer's title (no
+    // viewer when empty).
+    void expectOutcome(const QString &startedProgram, const QString &viewerTitle);
 
     QTemporaryDir m_suite;
     std::unique_ptr<Form3> m_menu;
@@ -163,6 +166,20 @@ void TestLauncher::showMenu()
     m_menu = std::make_unique<Form3>(m_suite.path());
     common::showModeless(m_menu.get());
     QVERIFY(QTest::qWaitForWindowActive(m_menu.get()));
+}
+
+void TestLauncher::expectOutcome(const QString &startedProgram, const QString &viewerTitle)
+{
+    if (startedProgram.isEmpty()) {
+        QTest::qWait(500);
+        QCOMPARE(started(), QStringList());
+    } else {
+        QTRY_COMPARE(started(), QStringList{startedProgram});
+    }
+    const QList<Form1 *> viewers = openWindows<Form1>();
+    QCOMPARE(viewers.size(), viewerTitle.isEmpty() ? 0 : 1);
+    if (!viewerTitle.isEmpty())
+        QCOMPARE(viewers.at(0)->windowTitle(), viewerTitle);
 }
 
 void TestLauncher::musicAtLoad()
@@ -249,16 +266,7 @@ void TestLauncher::programButton()
         QVERIFY(sound.played);
     }
 
-    if (startedProgram.isEmpty()) {
-        QTest::qWait(500);
-        QCOMPARE(started(), QStringList());
-    } else {
-        QTRY_COMPARE(started(), QStringList{startedProgram});
-    }
-    const QList<Form1 *> viewers = openWindows<Form1>();
-    QCOMPARE(viewers.size(), viewerTitle.isEmpty() ? 0 : 1);
-    if (!viewerTitle.isEmpty())
-        QCOMPARE(viewers.at(0)->windowTitle(), viewerTitle);
+    expectOutcome(startedProgram, viewerTitle);
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -316,9 +324,7 @@ void TestLauncher::keysAndPressActions()
 
     if (key) {
         // Tab reaches the control.
-        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != control; ++tabs)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_menu.get(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control);
+        QVERIFY(a11y::tabTo(control, m_menu.get()));
         QTest::keyClick(control, Qt::Key(key), modifiers);
     } else {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
@@ -326,16 +332,9 @@ void TestLauncher::keysAndPressActions()
         iface->actionInterface()->doAction(action);
     }
 
-    if (startedProgram.isEmpty()) {
-        QTest::qWait(500);
-        QCOMPARE(started(), QStringList());
-    } else {
-        QTRY_COMPARE(started(), QStringList{startedProgram});
-    }
-    const QList<Form1 *> viewers = openWindows<Form1>();
-    QCOMPARE(viewers.size(), viewerTitle.isEmpty() ? 0 : 1);
-    if (!viewerTitle.isEmpty())
-        QCOMPARE(viewers.at(0)->windowTitle(), viewerTitle);
+    expectOutcome(startedProgram, viewerTitle);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(openWindows<Form2>().size(), aboutBox ? 1 : 0);
     // A program button stops the music and plays its own sound (the click
     // before a start, the other one before a description); the title label
@@ -701,12 +700,9 @@ void TestLauncher::accessibilityTree()
         }
     }
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems = a11y::problems(shown);
+    const QStringList problems
+        = a11y::problems(shown, shown == m_menu.get() ? QAccessible::Window : QAccessible::Dialog, clickable);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    for (QWidget *control : clickable)
-        QVERIFY2(a11y::hasPress(control), qPrintable(control->accessibleName()));
-    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(),
-             shown == m_menu.get() ? QAccessible::Window : QAccessible::Dialog);
 }
 
 void TestLauncher::escapeClosesSecondaryWindows()
@@ -767,20 +763,8 @@ void TestLauncher::aboutBoxTextUnderDarkPalette()
     Form2 *box = openWindows<Form2>().at(0);
     QVERIFY(QTest::qWaitForWindowExposed(box));
     const QRgb ground = qRgb(0xC0, 0xC0, 0xFF);
-    for (QWidget *label : {box->Label1, box->Label2, box->Label3}) {
-        const QImage image = label->grab().toImage();
-        int letters = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                if (!ink::marks(pixel, ground))
-                    continue;
-                QVERIFY2(qGray(pixel) <= qGray(ground), qPrintable(QColor(pixel).name()));
-                letters += qGray(pixel) < 64;
-            }
-        }
-        QVERIFY(letters > 10);
-    }
+    for (QWidget *label : {box->Label1, box->Label2, box->Label3})
+        QVERIFY(ink::darkLetters(label->grab().toImage(), label->rect(), ground) > 10);
 }
 
 QTEST_MAIN(TestLauncher)

@@ -78,11 +78,7 @@ void TestQuizAccess::startForm()
 
 void TestQuizAccess::tabTo(QWidget *control)
 {
-    for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != control; ++tabs) {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(a11y::tabTo(control, m_form.get()));
 }
 
 void TestQuizAccess::accessibilityTree_data()
@@ -125,12 +121,9 @@ void TestQuizAccess::accessibilityTree()
     }
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems = a11y::problems(shown);
+    const QStringList problems
+        = a11y::problems(shown, shown == m_form.get() ? QAccessible::Window : QAccessible::Dialog, clickable);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(),
-             shown == m_form.get() ? QAccessible::Window : QAccessible::Dialog);
-    for (QWidget *control : clickable)
-        QVERIFY2(a11y::hasPress(control), qPrintable(control->accessibleName()));
 }
 
 void TestQuizAccess::roundByKeys()
@@ -231,20 +224,8 @@ void TestQuizAccess::forcedColoursUnderDarkPalette()
                                                {m_form->Label3, qRgb(0xC0, 0xC0, 0xFF)},
                                                {m_form->form9()->Label6, qRgb(0x00, 0xFF, 0xFF)},
                                                {m_form->form9()->Label4, qRgb(0x00, 0xFF, 0xFF)}};
-    for (const auto &[label, ground] : labels) {
-        const QImage image = label->grab().toImage();
-        int letters = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                if (!ink::marks(pixel, ground))
-                    continue;
-                QVERIFY2(qGray(pixel) <= qGray(ground), qPrintable(label->accessibleName() + QColor(pixel).name()));
-                letters += qGray(pixel) < 64;
-            }
-        }
-        QVERIFY2(letters > 10, qPrintable(label->accessibleName()));
-    }
+    for (const auto &[label, ground] : labels)
+        QVERIFY2(ink::darkLetters(label->grab().toImage(), label->rect(), ground) > 10, qPrintable(label->objectName()));
 }
 
 QTEST_MAIN(TestQuizAccess)

@@ -43,11 +43,7 @@ void Form13AccessTest::cleanup()
 
 void Form13AccessTest::tabTo(QWidget *control)
 {
-    for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != control; ++tabs) {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(a11y::tabTo(control, m_window.get()));
 }
 
 void Form13AccessTest::accessibilityTree_data()
@@ -67,15 +63,12 @@ void Form13AccessTest::accessibilityTree()
         m_window->Cmd2->click();
     if (stage >= 2)
         m_window->Cmd3->click();
-    const QStringList problems = a11y::problems(m_window.get());
+    const QStringList problems = a11y::problems(m_window.get(), QAccessible::Window,
+                                                {m_window->Cmd1, m_window->Cmd2, m_window->Cmd3, m_window->cmd4});
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_window.get())->role(), QAccessible::Window);
     // The box is named after what to type into it, stage by stage.
     if (!boxName.isEmpty())
         QCOMPARE(QAccessible::queryAccessibleInterface(m_window->Text1)->text(QAccessible::Name), boxName);
-    for (QWidget *button : {static_cast<QWidget *>(m_window->Cmd1), static_cast<QWidget *>(m_window->Cmd2),
-                            static_cast<QWidget *>(m_window->Cmd3), static_cast<QWidget *>(m_window->cmd4)})
-        QVERIFY(a11y::hasPress(button));
 }
 
 void Form13AccessTest::calculationByKeys()
