@@ -338,8 +338,14 @@ void TestLauncher::keysAndPressActions()
     QCOMPARE(openWindows<Form2>().size(), aboutBox ? 1 : 0);
     // A program button stops the music and plays its own sound (the click
     // before a start, the other one before a description); the title label
-    // leaves the music alone.
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    // leaves the music alone. What the device holds is asked, not whether it
+    // still sounds.
+    const common::MciDeviceState sound = common::mciDeviceState(QStringLiteral("mcifile"));
+    const QString expectedSound = index < 0 ? QStringLiteral("Tollimark1.mid")
+        : startedProgram.isEmpty()          ? QStringLiteral("GS1.WAV")
+                                            : QStringLiteral("CLICK.WAV");
+    QCOMPARE(QFileInfo(sound.path).fileName(), expectedSound);
+    QVERIFY(sound.played);
     QVERIFY(m_messages.isEmpty());
 }
 
