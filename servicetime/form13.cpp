@@ -42,7 +42,8 @@ common::GraphicalButton *commandButton(const QString &caption, unsigned colour, 
     auto *button = new common::GraphicalButton(caption, parent);
     button->setBackColor(common::rgb(colour));
     button->setFont(common::windowFont(kBoxFace, 10.8, true));
-    // Neither default nor cancel button: Enter and Esc do nothing here.
+    // Neither default nor cancel button: Enter in the box and Esc do nothing
+    // here (Space or Enter presses only the button that has the focus).
     button->setAutoDefault(false);
     button->setDefault(false);
     common::placeTwips(button, x, 1440, kButtonWidth, kButtonHeight);
