@@ -205,7 +205,7 @@ void TestDrillAccess::forcedColoursUnderDarkPalette()
     // The options and the frame captions on #80FFFF are dark: every pixel of
     // their text that is not the ground is darker than it.
     const QRgb ground = qRgb(0x80, 0xFF, 0xFF);
-    const auto darkText = [ground](QWidget *control, const QRect &area) {
+    const auto darkText = [&](QWidget *control, const QRect &area) {
         return ink::darkLetters(control->grab().toImage(), area, ground) > 10;
     };
     for (QRadioButton *option : {settings->Option1[0], settings->Option2[4], settings->Option3[5]}) {
