@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
@@ -611,8 +612,15 @@ void makeClickable(QWidget *control, const QString &name, KeyClicks clicks)
 {
     installAccessibleFactory();
     control->setProperty(kClicksProperty, int(clicks));
-    if (!qobject_cast<QAbstractButton *>(control))
+    if (qobject_cast<QLabel *>(control)) {
+        // A label that takes the focus lays its text out in a text document
+        // as soon as it is polished, which would set up the fonts before the
+        // window first appears. It takes the focus from the event loop's
+        // first turn on, before anything can ask for it.
+        QTimer::singleShot(0, control, [control] { control->setFocusPolicy(Qt::TabFocus); });
+    } else if (!qobject_cast<QAbstractButton *>(control)) {
         control->setFocusPolicy(Qt::TabFocus);
+    }
     renewAccessible(control);
     control->setAccessibleName(name);
 }
