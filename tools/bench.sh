@@ -10,7 +10,7 @@ build="$root/build"
 runs="${1:-20}"
 
 need=()
-for p in xvfb xauth libxcb1-dev; do
+for p in xvfb xauth libxcb1-dev libxcb-damage0-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if ((${#need[@]})); then
@@ -34,7 +34,7 @@ session=(env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER
   SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
 
 suite="$build/suite"
-echo "== Start-up until the first window is mapped, and peak memory (VmHWM) one second later"
+echo "== Start-up until the first window is mapped, its first frame drawn, and peak memory (VmHWM) one second later"
 echo "   against a minimal Qt Widgets window with one line of Japanese text (Xvfb, SDL dummy audio)"
 echo "   load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 xvfb-run -a -s "-screen 0 1280x1024x24" "${session[@]}" \

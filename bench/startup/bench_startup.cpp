@@ -4,7 +4,9 @@
 // whatever a program starts right after showing its window (the launcher's
 // music) is counted; also the CPU time the program's running threads have
 // used by the time its window is mapped, which a busy machine disturbs less
-// than the clock. The programs run unchanged: no option or environment
+// than the clock; and the time until the program has first drawn into that
+// window (its first frame: the X server reports the window's content
+// damaged), which is when the user sees it. The programs run unchanged: no option or environment
 // variable is added. The first program is the yardstick; the others are
 // reported as ratios of its medians. Runs alternate between the programs,
 // and each round starts with the next one, so all of them see the same
@@ -12,6 +14,7 @@
 //
 //   bench_startup RUNS YARDSTICK PROGRAM...
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -34,10 +37,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kSettle = std::chrono::seconds(1); // window up this long before VmHWM is read
+constexpr int kFrameWaitMs = 5000;                  // a window not drawn by then is reported
 
+// The X server's damage extension, which reports drawing into a window.
+struct Damage
+{
+    bool present = false;
+    uint8_t firstEvent = 0;
+};
 struct Sample
 {
-    double ms = 0;    // wall-clock time until the window was mapped
+    double ms = 0;      // wall-clock time until the window was mapped
+    double frameMs = 0; // until the program first drew into it
     double cpuMs = 0; // CPU time of all its threads by then
     double mib = 0;
 };
@@ -77,7 +88,7 @@ void end(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-Sample runOnce(xcb_connection_t *xc, xcb_window_t root, const std::string &program)
+Sample runOnce(xcb_connection_t *xc, xcb_window_t root, const Damage &damage, const std::string &program)
 {
     // Drain anything left from the previous run.
     while (xcb_generic_event_t *e = xcb_poll_for_event(xc))
@@ -94,26 +105,61 @@ Sample runOnce(xcb_connection_t *xc, xcb_window_t root, const std::string &progr
     }
     Sample sample;
     bool mapped = false;
+    bool drawn = false;
+    xcb_damage_damage_t watch = 0;
+    bool primed = false; // the server's own first report has been cleared
+    const auto elapsedMs = [&start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     pollfd fd{xcb_get_file_descriptor(xc), POLLIN, 0};
-    while (!mapped) {
+    while (!drawn) {
         if (xcb_generic_event_t *e = xcb_poll_for_event(xc)) {
             const uint8_t type = e->response_type & 0x7f;
-            if (type == XCB_MAP_NOTIFY) {
+            if (!mapped && type == XCB_MAP_NOTIFY) {
                 auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
                 if (map->event == root && !map->override_redirect) {
-                    sample.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    sample.ms = elapsedMs();
                     sample.cpuMs = cpuTime(pid);
                     mapped = true;
+                    // The program draws only once it has heard that its window
+                    // is exposed, long after this request has reached the server.
+                    if (damage.present) {
+                        watch = xcb_generate_id(xc);
+                        xcb_damage_create(xc, watch, map->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                        xcb_flush(xc);
+                    } else {
+                        drawn = true;
+                    }
+                }
+            } else if (mapped && damage.present && type == damage.firstEvent + XCB_DAMAGE_NOTIFY) {
+                auto *notify = reinterpret_cast<xcb_damage_notify_event_t *>(e);
+                if (notify->damage == watch && !primed) {
+                    // The server reports a newly watched window as damaged
+                    // whole, whether anything is drawn or not; the program's
+                    // own drawing is reported after that is cleared.
+                    primed = true;
+                    xcb_damage_subtract(xc, watch, XCB_NONE, XCB_NONE);
+                    xcb_flush(xc);
+                } else if (notify->damage == watch) {
+                    sample.frameMs = elapsedMs();
+                    drawn = true;
                 }
             }
             std::free(e);
             continue;
         }
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            std::fprintf(stderr, "%s ended without showing a window\n", program.c_str());
+            std::fprintf(stderr, "%s ended without %s\n", program.c_str(),
+                         mapped ? "drawing its window" : "showing a window");
+            std::exit(1);
+        }
+        if (mapped && elapsedMs() - sample.ms > kFrameWaitMs) {
+            std::fprintf(stderr, "%s did not draw its window within %d ms\n", program.c_str(), kFrameWaitMs);
             std::exit(1);
         }
         poll(&fd, 1, 100);
+    }
+    if (watch) {
+        xcb_damage_destroy(xc, watch);
+        xcb_flush(xc);
     }
     std::this_thread::sleep_for(kSettle);
     sample.mib = peakMemory(pid);
@@ -165,6 +211,14 @@ int main(int argc, char *argv[])
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(xc)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(xc, root, XCB_CW_EVENT_MASK, &mask);
+    Damage damage;
+    if (const xcb_query_extension_reply_t *ext = xcb_get_extension_data(xc, &xcb_damage_id); ext && ext->present) {
+        // The version must be agreed before the extension may be used.
+        std::free(xcb_damage_query_version_reply(xc, xcb_damage_query_version(xc, 1, 1), nullptr));
+        damage = {true, ext->first_event};
+    } else {
+        std::fprintf(stderr, "the X server cannot report drawing; no first-frame times\n");
+    }
     xcb_flush(xc);
 
     const int programs = argc - 2;
@@ -179,13 +233,14 @@ int main(int argc, char *argv[])
         std::free(full);
     }
     for (const std::string &path : paths) // fill the file cache first
-        runOnce(xc, root, path);
-    std::vector<std::vector<double>> times(programs), cpu(programs), memory(programs);
+        runOnce(xc, root, damage, path);
+    std::vector<std::vector<double>> times(programs), frames(programs), cpu(programs), memory(programs);
     for (int r = 0; r < runs; ++r) {
         for (int i = 0; i < programs; ++i) {
             const int p = (r + i) % programs;
-            const Sample s = runOnce(xc, root, paths[p]);
+            const Sample s = runOnce(xc, root, damage, paths[p]);
             times[p].push_back(s.ms);
+            frames[p].push_back(s.frameMs);
             cpu[p].push_back(s.cpuMs);
             memory[p].push_back(s.mib);
         }
@@ -193,22 +248,27 @@ int main(int argc, char *argv[])
     xcb_disconnect(xc);
 
     const double baseMs = median(times[0]);
+    const double baseFrame = median(frames[0]);
     const double baseCpu = median(cpu[0]);
     const double baseMiB = median(memory[0]);
-    std::printf("%d alternating runs each; medians (start-up min-max in brackets)\n", runs);
-    std::printf("| %-22s | %-19s | %-5s | %-6s | %-5s | %-8s | %-5s |\n", "program", "start-up ms", "ratio",
-                "CPU ms", "ratio", "peak MiB", "ratio");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(21, '-').c_str(),
+    std::printf("%d alternating runs each; medians (start-up min-max in brackets); start-up until the window\n"
+                "is mapped, CPU time by then, first frame until the program has drawn into it\n",
+                runs);
+    std::printf("| %-22s | %-19s | %-5s | %-6s | %-5s | %-12s | %-5s | %-8s | %-5s |\n", "program", "start-up ms",
+                "ratio", "CPU ms", "ratio", "1st frame ms", "ratio", "peak MiB", "ratio");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", std::string(24, '-').c_str(), std::string(21, '-').c_str(),
                 std::string(7, '-').c_str(), std::string(8, '-').c_str(), std::string(7, '-').c_str(),
-                std::string(10, '-').c_str(), std::string(7, '-').c_str());
+                std::string(14, '-').c_str(), std::string(7, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(7, '-').c_str());
     for (int p = 0; p < programs; ++p) {
         const auto &t = times[p];
         char range[64];
         std::snprintf(range, sizeof range, "%.0f (%.0f-%.0f)", median(t), *std::min_element(t.begin(), t.end()),
                       *std::max_element(t.begin(), t.end()));
-        std::printf("| %s | %-19s | %5.2f | %6.0f | %5.2f | %8.1f | %5.2f |\n", nameColumn(paths[p], 22).c_str(),
-                    range, median(t) / baseMs, median(cpu[p]), median(cpu[p]) / baseCpu, median(memory[p]),
-                    median(memory[p]) / baseMiB);
+        std::printf("| %s | %-19s | %5.2f | %6.0f | %5.2f | %12.0f | %5.2f | %8.1f | %5.2f |\n",
+                    nameColumn(paths[p], 22).c_str(), range, median(t) / baseMs, median(cpu[p]),
+                    median(cpu[p]) / baseCpu, median(frames[p]), damage.present ? median(frames[p]) / baseFrame : 0.0,
+                    median(memory[p]), median(memory[p]) / baseMiB);
     }
     return 0;
 }
