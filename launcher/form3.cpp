@@ -119,17 +119,6 @@ void Form3::Form_Load()
     m_rotation = ColourRotation();
 }
 
-void Form3::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loaded)
-        return;
-    m_loaded = true;
-    // The music starts as soon as the window is on the screen: decoding the
-    // tune must not hold back the menu's first appearance.
-    QTimer::singleShot(0, this, &Form3::playMusicAtLoad);
-}
-
 void Form3::paintEvent(QPaintEvent *event)
 {
     // The title is fitted to its box as the window is first drawn (the
@@ -140,6 +129,13 @@ void Form3::paintEvent(QPaintEvent *event)
         common::fitFont(Label1, Label1->font());
     }
     QWidget::paintEvent(event);
+    // The music starts as soon as the menu has been drawn on the screen:
+    // opening the tune takes longer than drawing the whole menu, which must
+    // not wait for it.
+    if (!m_musicStarted && isVisible()) {
+        m_musicStarted = true;
+        QTimer::singleShot(0, this, &Form3::playMusicAtLoad);
+    }
 }
 
 void Form3::playMusicAtLoad()

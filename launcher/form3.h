@@ -51,7 +51,6 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -73,7 +72,7 @@ private:
     QString m_appFolder;
     QString m_descriptionName;
     ColourRotation m_rotation;
-    bool m_loaded = false;
+    bool m_musicStarted = false;
     bool m_titleFitted = false;
 };
 
