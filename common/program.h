@@ -44,6 +44,13 @@ std::optional<CommandLineAnswer> commandLineAnswer(const QStringList &arguments,
 // the program should end at once.
 std::optional<int> answerCommandLine(int argc, char *argv[], const ProgramInfo &info);
 
+// Starts reading the system's font configuration on a second thread. Call
+// it just before the application object is made: connecting to the display
+// takes longer than reading the configuration, which the first text a
+// window measures would otherwise wait for. setUpApplication() waits for it
+// to finish, so nothing else touches the fonts meanwhile.
+void readFontConfigurationAhead();
+
 // Names, version, desktop entry, window icon, widget style and Qt's own
 // texts in Japanese.
 void setUpApplication(QApplication &app, const ProgramInfo &info);
