@@ -13,7 +13,6 @@ int main(int argc, char *argv[])
         QStringLiteral(":/launcher/suite.png")};
     if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
         return *exitCode;
-    common::readFontConfigurationAhead();
     QApplication app(argc, argv);
     common::setUpApplication(app, info);
     tollimark::Form3 menu;
