@@ -11,10 +11,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
-#include <thread>
 
 namespace common {
 
@@ -40,11 +37,6 @@ QString helpText(const QString &command, const ProgramInfo &info)
                           "  --version  バージョンを表示して終わります (show the version)\n")
         .arg(command, info.name, info.summary);
 }
-
-// The thread started by readFontConfigurationAhead(), until it is joined.
-// Never destroyed: a program that ends before its set-up (no display) leaves
-// it running, and a destroyed joinable thread would end the process.
-std::thread *fontConfigurationReader = nullptr;
 
 } // namespace
 
@@ -90,12 +82,6 @@ std::optional<int> answerCommandLine(int argc, char *argv[], const ProgramInfo &
     return answer->exitCode;
 }
 
-void readFontConfigurationAhead()
-{
-    if (!fontConfigurationReader)
-        fontConfigurationReader = new std::thread([] { FcInit(); });
-}
-
 void setUpApplication(QApplication &app, const ProgramInfo &info)
 {
     // One widget style, so graphical buttons show their own colours on every
@@ -127,12 +113,6 @@ void setUpApplication(QApplication &app, const ProgramInfo &info)
     QObject::connect(&app, &QGuiApplication::saveStateRequest, &app,
                      [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 #endif
-
-    if (fontConfigurationReader) {
-        fontConfigurationReader->join();
-        delete fontConfigurationReader;
-        fontConfigurationReader = nullptr;
-    }
 }
 
 void startupFailure(QWidget *parent, const QString &title, const QString &text)

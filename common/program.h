@@ -44,17 +44,6 @@ std::optional<CommandLineAnswer> commandLineAnswer(const QStringList &arguments,
 // the program should end at once.
 std::optional<int> answerCommandLine(int argc, char *argv[], const ProgramInfo &info);
 
-// Starts reading the system's font configuration on a second thread, for a
-// program whose first window measures text before it is shown (a text box
-// lays out its text as it is made). Call it just before the application
-// object is made: connecting to the display takes longer than reading the
-// configuration, which that first text would otherwise wait for.
-// setUpApplication() waits for it to finish, so nothing else touches the
-// fonts meanwhile. A window that measures no text before it is shown is
-// better off without it: the thread only competes with the display
-// connection for the processor.
-void readFontConfigurationAhead();
-
 // Names, version, desktop entry, window icon, widget style and Qt's own
 // texts in Japanese.
 void setUpApplication(QApplication &app, const ProgramInfo &info);

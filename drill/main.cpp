@@ -11,7 +11,6 @@ int main(int argc, char *argv[])
                                    QStringLiteral(":/drill/icon.png")};
     if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
         return *exitCode;
-    common::readFontConfigurationAhead();
     QApplication app(argc, argv);
     common::setUpApplication(app, info);
     brenquist::Form11 form;

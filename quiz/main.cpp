@@ -12,7 +12,6 @@ int main(int argc, char *argv[])
                                    QStringLiteral(":/quiz/icon.png")};
     if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
         return *exitCode;
-    common::readFontConfigurationAhead();
     QApplication app(argc, argv);
     common::setUpApplication(app, info);
     quendrilo::Form7 form(common::appFolder());

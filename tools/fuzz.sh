@@ -18,7 +18,7 @@ shift || true
 
 source "$root/tools/install-packages.sh"
 source "$root/tools/sanitizers/env.sh"
-install_packages build-essential cmake pkg-config qt6-base-dev libfontconfig-dev libsdl2-mixer-dev "${sanitizer_packages[@]}"
+install_packages build-essential cmake pkg-config qt6-base-dev libsdl2-mixer-dev "${sanitizer_packages[@]}"
 
 launcher=()
 if command -v ccache >/dev/null; then

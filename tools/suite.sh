@@ -20,7 +20,7 @@ programs="launcher;colourlab;quiz;drill;servicetime"
 
 packages=(
   build-essential cmake pkg-config python3
-  qt6-base-dev libfontconfig-dev libsdl2-mixer-dev timgm6mb-soundfont
+  qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
 )
 case "$mode" in
