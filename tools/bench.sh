@@ -35,10 +35,12 @@ session=(env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER
 
 suite="$build/suite"
 echo "== Start-up until the first window is mapped, its first frame drawn, and peak memory (VmHWM) one second later"
-echo "   against a minimal Qt Widgets window with one line of Japanese text (Xvfb, SDL dummy audio)"
+echo "   against a minimal Qt Widgets window with one line of Japanese text (Xvfb, SDL dummy audio);"
+echo "   bench_minimal_textbox is the same window with an empty one-line text box"
 echo "   load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 xvfb-run -a -s "-screen 0 1280x1024x24" "${session[@]}" \
   "$build/bench/startup/bench_startup" "$runs" "$build/bench/startup/bench_minimal" \
+  "$build/bench/startup/bench_minimal_textbox" \
   "$suite/Tollimark" "$suite/Veskalind" "$suite/Quendriloその２.exe" "$suite/Brenquist" "$suite/Hobrenzel"
 echo "   load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
