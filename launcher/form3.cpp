@@ -45,6 +45,9 @@ constexpr int kButtonX[] = {240, 2160, 240, 2160};
 constexpr int kButtonY[] = {960, 960, 2040, 2040};
 
 const QString kMusic = QStringLiteral("/サウンド/Tollimark1.mid");
+// The music starts once the menu is drawn, or this long after it is shown
+// if it is not drawn by then.
+constexpr int kMusicAtLatestMs = 250;
 const QString kClick = QStringLiteral("/サウンド/CLICK.WAV");
 const QString kRightClick = QStringLiteral("/サウンド/GS1.WAV");
 
@@ -132,14 +135,24 @@ void Form3::paintEvent(QPaintEvent *event)
     // The music starts as soon as the menu has been drawn on the screen:
     // opening the tune takes longer than drawing the whole menu, which must
     // not wait for it.
-    if (!m_musicStarted && isVisible()) {
-        m_musicStarted = true;
+    if (!m_musicStarted && isVisible())
         QTimer::singleShot(0, this, &Form3::playMusicAtLoad);
-    }
+}
+
+void Form3::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A menu that is not drawn at once (started minimized, or covered)
+    // still starts its music.
+    if (!m_musicStarted)
+        QTimer::singleShot(kMusicAtLatestMs, this, &Form3::playMusicAtLoad);
 }
 
 void Form3::playMusicAtLoad()
 {
+    if (m_musicStarted)
+        return;
+    m_musicStarted = true;
     openAndPlay(m_appFolder + kMusic);
 }
 

@@ -61,6 +61,7 @@ private slots:
     void init();
     void cleanup();
     void musicAtLoad();
+    void musicWithoutAFirstFrame();
     void colourRotation();
     void programButton_data();
     void programButton();
@@ -186,6 +187,17 @@ void TestLauncher::musicAtLoad()
 {
     showMenu();
     QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestLauncher::musicWithoutAFirstFrame()
+{
+    // A menu shown but not drawn (as one started minimized or covered) plays
+    // its music all the same.
+    m_menu = std::make_unique<Form3>(m_suite.path());
+    m_menu->setUpdatesEnabled(false);
+    m_menu->show();
+    QTRY_VERIFY(musicIsOn());
     QVERIFY(m_messages.isEmpty());
 }
 
