@@ -6,11 +6,15 @@
 // used by the time its window is mapped, which a busy machine disturbs less
 // than the clock; and the time until the program has first drawn into that
 // window (its first frame: the X server reports the window's content
-// damaged), which is when the user sees it. The programs run unchanged: no option or environment
-// variable is added. The first program is the yardstick; the others are
-// reported as ratios of its medians. Runs alternate between the programs,
-// and each round starts with the next one, so all of them see the same
-// machine load.
+// damaged), which is when the user sees it. The programs run unchanged: no
+// option or environment variable is added. The first program is the
+// yardstick; the others are reported as ratios of its medians. Runs
+// alternate between the programs, and each round starts with the next one,
+// so all of them see the same machine load.
+//
+// Run it on an X server without a window manager (tools/bench.sh starts
+// Xvfb): a window manager maps a frame of its own around each window, and
+// that frame's mapping and drawing would be measured instead.
 //
 //   bench_startup RUNS YARDSTICK PROGRAM...
 
