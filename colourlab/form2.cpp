@@ -4,7 +4,13 @@
 #include "mixer.h"
 #include "windows.h"
 
-#include "common/ui.h"
+#include "common/ui/fonts.h"
+#include "common/ui/frame.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -36,7 +42,7 @@ common::Label *makeValueLabel(QWidget *parent, unsigned back, unsigned fore)
     label->setAlignment(Qt::AlignCenter);
     label->setOpaque(common::rgb(back));
     label->setForeColor(common::rgb(fore));
-    label->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
+    label->setFont(common::windowFont(common::kProportionalGothicFace, 9, true));
     return label;
 }
 
@@ -110,7 +116,7 @@ Form2::Form2(Windows &windows, QWidget *parent)
     Label16 = new common::Label(QString(), this);
     Label16->setTransparent();
     Label16->setForeColor(common::rgb(0xFFFFFF));
-    Label16->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 26.25));
+    Label16->setFont(common::windowFont(common::kProportionalGothicFace, 26.25));
     Label16->setAttribute(Qt::WA_NoMousePropagation);
     common::placeTwips(Label16, 1080, 1800, 2535, 615);
     Label16->lower();

@@ -5,7 +5,9 @@
 #include "picture.h"
 #include "windows.h"
 
-#include "common/ui.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/messages.h"
+#include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,7 +21,7 @@ namespace veskalind {
 
 namespace {
 
-const QString kStartPicture = QStringLiteral(":/veskalind/start.jpg");
+const QString kStartPicture = QStringLiteral(":/colourlab/start.jpg");
 
 } // namespace
 

@@ -3,7 +3,8 @@
 #include "browsing.h"
 #include "picture.h"
 
-#include "common/ui.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/mouse.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "windows.h"
 
-#include "common/program.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
 {
     const common::ProgramInfo info{QStringLiteral("Veskalind"),
                                    QStringLiteral("色の実験室。赤・緑・青をまぜて色を作り、画像の色を拾います。"),
-                                   QStringLiteral(":/veskalind/icon.png")};
+                                   QStringLiteral(":/colourlab/icon.png")};
     if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
         return *exitCode;
     QApplication app(argc, argv);

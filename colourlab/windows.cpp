@@ -3,7 +3,7 @@
 #include "form2.h"
 #include "form5.h"
 
-#include "common/ui.h"
+#include "common/ui/placement.h"
 
 namespace veskalind {
 

@@ -18,7 +18,7 @@ QString appFolder()
     return appFolderFrom(QCoreApplication::applicationDirPath());
 }
 
-bool FE(const QString &path)
+bool isOrdinaryFile(const QString &path)
 {
     if (path.isEmpty())
         return false;

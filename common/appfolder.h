@@ -17,6 +17,6 @@ QString appFolder();
 // True exactly when `path` names an existing ordinary file: folders, hidden
 // files (a name beginning with a dot) and anything that is not a regular
 // file do not count.
-bool FE(const QString &path);
+bool isOrdinaryFile(const QString &path);
 
 } // namespace common

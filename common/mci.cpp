@@ -1,4 +1,5 @@
 #include "mci.h"
+#include "sound.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -369,7 +370,7 @@ public:
         return device->tune ? device->tune->isPlaying() : m_sdl->Mix_PlayingMusic() != 0;
     }
 
-    MciDeviceState state(const QString &alias)
+    SoundDeviceState state(const QString &alias)
     {
         std::lock_guard lock(m_mutex);
         const std::shared_ptr<Device> device = m_open.value(alias);
@@ -571,7 +572,7 @@ MciCommand parseMciCommand(const QString &command)
     return parsed;
 }
 
-qint32 SendMciCommand(const QString &command, QString &text)
+qint32 sendSoundCommand(const QString &command, QString &text)
 {
     text.clear();
     const MciCommand parsed = parseMciCommand(command);
@@ -591,7 +592,7 @@ qint32 SendMciCommand(const QString &command, QString &text)
     return devices.close(parsed.alias, text);
 }
 
-QString GetShortPath(const QString &path)
+QString commandPath(const QString &path)
 {
     if (path.isEmpty() || path.contains(QLatin1Char('"')) || !QFileInfo::exists(path))
         return QString();
@@ -601,12 +602,12 @@ QString GetShortPath(const QString &path)
     return path;
 }
 
-bool mciIsPlaying(const QString &alias)
+bool soundIsPlaying(const QString &alias)
 {
     return Devices::instance().isPlaying(alias.toLower());
 }
 
-MciDeviceState mciDeviceState(const QString &alias)
+SoundDeviceState soundDeviceState(const QString &alias)
 {
     return Devices::instance().state(alias.toLower());
 }

@@ -19,7 +19,7 @@ class QIODevice;
 
 namespace common {
 
-// Failure codes of SendMciCommand.
+// Failure codes of sendSoundCommand.
 enum MciError : qint32 {
     MciOk = 0,
     MciUnknownCommand = 261,
@@ -46,12 +46,12 @@ MciCommand parseMciCommand(const QString &command);
 
 // Runs one command string. `text` receives the command's return text
 // (empty on success) or, on failure, the error description.
-qint32 SendMciCommand(const QString &command, QString &text);
+qint32 sendSoundCommand(const QString &command, QString &text);
 
 // The form of a path that can stand in an open command: the path itself,
 // in double quotes when it holds a blank, or "" when the file does not exist
 // or the path holds a double quote (which no command could carry).
-QString GetShortPath(const QString &path);
+QString commandPath(const QString &path);
 
 // Checks of a sound file's own structure, made before the audio library
 // reads it: the library trusts what a header says, and a WAV header that
@@ -70,19 +70,5 @@ bool isWellFormedWav(QIODevice &file);
 bool isWellFormedAiff(QIODevice &file);
 // A Standard MIDI File whose chunks are where they say they are.
 bool isWellFormedMidi(const QByteArray &bytes);
-
-// Whether the device under `alias` is open and still producing sound.
-// For tests and diagnostics; the programs never wait for a sound.
-bool mciIsPlaying(const QString &alias);
-
-// The file the device under `alias` holds (empty when none is open) and
-// whether "play" was sent to it. For tests: unlike mciIsPlaying, it does not
-// change when the sound comes to its end.
-struct MciDeviceState
-{
-    QString path;
-    bool played = false;
-};
-MciDeviceState mciDeviceState(const QString &alias);
 
 } // namespace common

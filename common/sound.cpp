@@ -21,33 +21,33 @@ QString quoteInPathText(const QString &file)
 
 } // namespace
 
-PlayResult PlaySoundFile(const QString &file)
+PlayResult playSoundFile(const QString &file)
 {
     stopSound();
-    if (!FE(file))
+    if (!isOrdinaryFile(file))
         return {PlayResult::Missing, {}};
     QString text;
-    const QString shortPath = GetShortPath(file);
+    const QString shortPath = commandPath(file);
     if (shortPath.isEmpty() && file.contains(QLatin1Char('"')))
         return {PlayResult::OpenFailed, quoteInPathText(file)};
     if (shortPath.isEmpty())
         return {PlayResult::Missing, {}}; // gone since the existence test
     const QString open = QStringLiteral("open ") + shortPath
         + QStringLiteral(" alias ") + QLatin1String(kSoundAlias) + QLatin1Char(' ');
-    if (const qint32 code = SendMciCommand(open, text); code == MciNoDevice) {
+    if (const qint32 code = sendSoundCommand(open, text); code == MciNoDevice) {
         static std::atomic_bool told = false;
         return {PlayResult::NoOutput, told.exchange(true) ? QString() : text};
     } else if (code != 0) {
         return {PlayResult::OpenFailed, text};
     }
-    SendMciCommand(QStringLiteral("play ") + QLatin1String(kSoundAlias) + QStringLiteral(" notify"), text);
+    sendSoundCommand(QStringLiteral("play ") + QLatin1String(kSoundAlias) + QStringLiteral(" notify"), text);
     return {PlayResult::Played, {}};
 }
 
 void stopSound()
 {
     QString ignored;
-    SendMciCommand(QStringLiteral("close ") + QLatin1String(kSoundAlias), ignored);
+    sendSoundCommand(QStringLiteral("close ") + QLatin1String(kSoundAlias), ignored);
 }
 
 } // namespace common

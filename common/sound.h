@@ -25,10 +25,24 @@ struct PlayResult
     QString errorText;
 };
 
-// close mcifile; FE(file)?; open <short path> alias mcifile; play mcifile notify.
-PlayResult PlaySoundFile(const QString &file);
+// close mcifile; isOrdinaryFile(file)?; open <commandPath(file)> alias mcifile; play mcifile notify.
+PlayResult playSoundFile(const QString &file);
 
 // "close mcifile" alone: stops the program's sound.
 void stopSound();
+
+// Whether the device under `alias` is open and still producing sound.
+// For tests and diagnostics; the programs never wait for a sound.
+bool soundIsPlaying(const QString &alias);
+
+// The file the device under `alias` holds (empty when none is open) and
+// whether "play" was sent to it. For tests: unlike soundIsPlaying, it does not
+// change when the sound comes to its end.
+struct SoundDeviceState
+{
+    QString path;
+    bool played = false;
+};
+SoundDeviceState soundDeviceState(const QString &alias);
 
 } // namespace common

@@ -1,7 +1,15 @@
 #include "form10.h"
 
 #include "common/settingsstore.h"
-#include "common/ui.h"
+#include "common/ui/activation.h"
+#include "common/ui/fonts.h"
+#include "common/ui/frame.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/messages.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/units.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -14,7 +22,7 @@ namespace {
 constexpr unsigned kBackColour = 0x80FFFF;
 constexpr unsigned kButtonColour = 0xC0FFC0;
 
-const auto kCaptionFace = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr const common::FontFace &kCaptionFace = common::kProportionalGothicFace;
 constexpr double kCaptionPoints = 11.4;
 constexpr double kOptionPoints = 9.0;
 

@@ -3,9 +3,18 @@
 #include "form10.h"
 #include "form12.h"
 
-#include "common/pictures.h"
 #include "common/settingsstore.h"
-#include "common/ui.h"
+#include "common/ui/activation.h"
+#include "common/ui/fonts.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/messages.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
+#include "common/ui/textfit.h"
+#include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -20,8 +29,6 @@ namespace {
 constexpr unsigned kBackColour = 0x00FFFF;
 constexpr unsigned kBoxColour = 0xA0FB82;
 
-const auto kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const auto kHgGothic = QStringLiteral("ＨＧｺﾞｼｯｸE-PRO");
 
 // Sizes of the problem box's font: at start, for a problem, for a verdict
 // and for the score line.
@@ -35,7 +42,7 @@ constexpr int kTimer1StartInterval = 1200;
 const std::array<QChar, 4> kOperations = {QLatin1Char('+'), QLatin1Char('-'), QLatin1Char('*'),
                                           QLatin1Char('/')};
 
-QFont extraBold(const QString &face, double points)
+QFont extraBold(const common::FontFace &face, double points)
 {
     QFont font = common::windowFont(face, points);
     font.setWeight(QFont::ExtraBold);
@@ -80,13 +87,13 @@ Form11::Form11(QWidget *parent)
     Text1->setToolTip(QStringLiteral("ダブルクリックで設定"));
     common::placeTwips(Text1, 360, 360, 3975, 735);
 
-    Command1 = makeButton(QStringLiteral("＋"), 0xFFFF80, common::windowFont(kPGothic, 20.4), this);
+    Command1 = makeButton(QStringLiteral("＋"), 0xFFFF80, common::windowFont(common::kProportionalGothicFace, 20.4), this);
     common::placeTwips(Command1, 360, 1680, 735, 495);
-    Command2 = makeButton(QStringLiteral("－"), 0xFFC0C0, common::windowFont(kPGothic, 20.4), this);
+    Command2 = makeButton(QStringLiteral("－"), 0xFFC0C0, common::windowFont(common::kProportionalGothicFace, 20.4), this);
     common::placeTwips(Command2, 1440, 1680, 735, 495);
-    Command3 = makeButton(QStringLiteral("＊"), 0xFFC080, common::windowFont(kPGothic, 20.4), this);
+    Command3 = makeButton(QStringLiteral("＊"), 0xFFC080, common::windowFont(common::kProportionalGothicFace, 20.4), this);
     common::placeTwips(Command3, 2520, 1680, 735, 495);
-    Command4 = makeButton(QStringLiteral("／"), 0xFFC0FF, common::windowFont(kPGothic, 15.6, true), this);
+    Command4 = makeButton(QStringLiteral("／"), 0xFFC0FF, common::windowFont(common::kProportionalGothicFace, 15.6, true), this);
     common::placeTwips(Command4, 3600, 1680, 735, 495);
     m_operationButtons = {Command1, Command2, Command3, Command4};
     for (auto *button : m_operationButtons) {
@@ -96,25 +103,25 @@ Form11::Form11(QWidget *parent)
 
     Text2 = new QLineEdit(this);
     common::setBaseColor(Text2, common::rgb(kBoxColour));
-    Text2->setFont(extraBold(kHgGothic, 11.4));
+    Text2->setFont(extraBold(common::kHeadingGothicFace, 11.4));
     common::switchInputMethodOff(Text2);
     common::placeTwips(Text2, 1320, 1200, 2175, 375);
 
-    Command7 = makeButton(QStringLiteral("入力"), 0x8080FF, extraBold(kHgGothic, 26.4), this);
+    Command7 = makeButton(QStringLiteral("入力"), 0x8080FF, extraBold(common::kHeadingGothicFace, 26.4), this);
     Command7->unsetCursor();
     Command7->setEnabled(false);
     common::placeTwips(Command7, 1560, 2400, 1575, 735);
 
     // "次へ" lies exactly over "入力" and covers it while it is shown.
-    Command8 = makeButton(QStringLiteral("次へ"), 0x8080FF, common::windowFont(kPGothic, 26.4), this);
+    Command8 = makeButton(QStringLiteral("次へ"), 0x8080FF, common::windowFont(common::kProportionalGothicFace, 26.4), this);
     common::placeTwips(Command8, 1560, 2400, 1575, 735);
     Command8->raise();
     Command8->hide();
 
-    Command6 = makeButton(QStringLiteral("？？？"), 0xC0C0FF, common::windowFont(kPGothic, 12, true), this);
+    Command6 = makeButton(QStringLiteral("？？？"), 0xC0C0FF, common::windowFont(common::kProportionalGothicFace, 12, true), this);
     common::placeTwips(Command6, 360, 2520, 975, 375);
 
-    Command5 = makeButton(QStringLiteral("終わり"), 0xC0FFC0, common::windowFont(kPGothic, 12), this);
+    Command5 = makeButton(QStringLiteral("終わり"), 0xC0FFC0, common::windowFont(common::kProportionalGothicFace, 12), this);
     Command5->setToolTip(QStringLiteral("途中でやめる時に押す"));
     Command5->setEnabled(false);
     common::placeTwips(Command5, 3360, 2520, 975, 375);
@@ -402,7 +409,7 @@ void Form11::setText1(const QString &text)
 
 void Form11::setText1Points(double points)
 {
-    m_text1Font = common::windowFont(kPGothic, points);
+    m_text1Font = common::windowFont(common::kProportionalGothicFace, points);
     Text1->setFont(m_text1Font);
 }
 

@@ -3,9 +3,16 @@
 #include "make10.h"
 
 #include "common/appfolder.h"
-#include "common/pictures.h"
 #include "common/sound.h"
-#include "common/ui.h"
+#include "common/ui/fonts.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/pictures.h"
+#include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -22,8 +29,6 @@ constexpr unsigned kBackColour = 0x80FFFF;
 constexpr unsigned kBoxColour = 0xA0FB82;
 constexpr unsigned kButtonColour = 0x8080FF;
 
-const auto kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const auto kHgGothic = QStringLiteral("ＨＧｺﾞｼｯｸE-PRO");
 
 // The sound that closes every search, relative to the program's folder.
 const auto kCatchSound = QStringLiteral("/サウンド/catch.WAV");
@@ -51,37 +56,37 @@ Form12::Form12(QWidget *parent, std::optional<QString> appFolder)
     common::resizeTwips(this, 4680, 3192);
     setMouseTracking(true);
 
-    Label1 = makeLabel(QStringLiteral("数字を入力してください"), common::windowFont(kHgGothic, 9.6, true), this);
+    Label1 = makeLabel(QStringLiteral("数字を入力してください"), common::windowFont(common::kHeadingGothicFace, 9.6, true), this);
     common::placeTwips(Label1, 600, 360, 2535, 255);
 
     Text1 = new QLineEdit(this);
     common::setBaseColor(Text1, common::rgb(kBoxColour));
-    Text1->setFont(common::windowFont(kPGothic, 24, true));
+    Text1->setFont(common::windowFont(common::kProportionalGothicFace, 24, true));
     Text1->setCursor(Qt::IBeamCursor);
     common::placeTwips(Text1, 480, 600, 2535, 615);
 
     Command1 = new common::GraphicalButton(QStringLiteral("検索"), this);
     Command1->setBackColor(common::rgb(kButtonColour));
-    Command1->setFont(common::windowFont(kPGothic, 14.4, true));
+    Command1->setFont(common::windowFont(common::kProportionalGothicFace, 14.4, true));
     Command1->setCursor(common::pointingHandCursor());
     common::placeTwips(Command1, 3360, 600, 1095, 615);
 
-    Label2 = makeLabel(QStringLiteral("検索結果・・・"), common::windowFont(kHgGothic, 9.6, true), this);
+    Label2 = makeLabel(QStringLiteral("検索結果・・・"), common::windowFont(common::kHeadingGothicFace, 9.6, true), this);
     common::placeTwips(Label2, 600, 1440, 1695, 375);
 
-    Label3 = makeLabel(QStringLiteral("説明"), common::windowFont(kHgGothic, 9.6, true), this);
+    Label3 = makeLabel(QStringLiteral("説明"), common::windowFont(common::kHeadingGothicFace, 9.6, true), this);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     common::placeTwips(Label3, 3360, 1440, 1095, 255);
 
     Label4 = makeLabel(QStringLiteral("この装置は、４つの数字を足したり引いたりかけたり割ったりして１０にする式を検索"
                                       "するためのものです"),
-                       common::windowFont(kPGothic, 8.4), this);
+                       common::windowFont(common::kProportionalGothicFace, 8.4), this);
     Label4->setWordWrap(true);
     common::placeTwips(Label4, 3240, 1800, 1335, 1215);
 
     List2 = new QListWidget(this);
     common::setBaseColor(List2, common::rgb(kBoxColour));
-    List2->setFont(common::windowFont(kPGothic, 14.4, true));
+    List2->setFont(common::windowFont(common::kProportionalGothicFace, 14.4, true));
     common::placeTwips(List2, 480, 1680, 2535, 1200);
 
     setTabOrder(Text1, Command1);

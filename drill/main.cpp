@@ -1,6 +1,6 @@
 #include "drill/form11.h"
 
-#include "common/program.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 

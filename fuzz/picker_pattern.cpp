@@ -4,7 +4,7 @@
 
 #include "harness.h"
 
-#include "browsing.h"
+#include "colourlab/browsing.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 
 #include "harness.h"
 
-#include "picture.h"
+#include "colourlab/picture.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,11 +1,12 @@
 #include "form1.h"
 
-#include "common/pictures.h"
+#include "common/ui/pictures.h"
+#include "common/ui/textviewer.h"
 
 namespace tollimark {
 
 Form1::Form1(QWidget *parent)
-    : TextViewer({.width = 5772, .height = 4212, .fixedBorder = false, .textFace = QStringLiteral("ＭＳ ゴシック")},
+    : TextViewer({.width = 5772, .height = 4212, .fixedBorder = false, .textFace = common::kGothicFace},
                  parent)
 {
     setWindowIcon(common::suiteIcon(QStringLiteral(":/launcher/suite.png")));

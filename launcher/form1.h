@@ -2,7 +2,7 @@
 // The description viewer: shows one program's description text. The menu
 // keeps a single viewer and refills it for each description.
 
-#include "common/windowkit.h"
+#include "common/ui/textviewer.h"
 
 namespace tollimark {
 

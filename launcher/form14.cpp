@@ -1,6 +1,7 @@
 #include "form14.h"
 
-#include "common/pictures.h"
+#include "common/ui/pictures.h"
+#include "common/ui/picturewindow.h"
 
 namespace tollimark {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture window: a borderless picture that closes when it is clicked.
 
-#include "common/windowkit.h"
+#include "common/ui/picturewindow.h"
 
 namespace tollimark {
 

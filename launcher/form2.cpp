@@ -3,8 +3,15 @@
 #include "form14.h"
 #include "launcher.h"
 
-#include "common/pictures.h"
-#include "common/ui.h"
+#include "common/ui/fonts.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
+#include "common/ui/units.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -48,16 +55,16 @@ Form2::Form2(QWidget *parent)
     connect(Image1, &common::Label::mouseUp, this, &Form2::Image1_MouseUp);
 
     Label1 = frameLabel(QStringLiteral("Fennowick"), Frame1,
-                        common::windowFont(QStringLiteral("ＭＳ ゴシック"), 13.8, true, true), 1320, 240, 2652, 252);
+                        common::windowFont(common::kGothicFace, 13.8, true, true), 1320, 240, 2652, 252);
     Label2 = frameLabel(QStringLiteral("制作 Fennowick チーム"), Frame1,
-                        common::windowFont(QStringLiteral("ＭＳ ゴシック"), 9, true, true), 1800, 600, 2052, 252);
-    Label3 = frameLabel(QString(), Frame1, common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true, true),
+                        common::windowFont(common::kGothicFace, 9, true, true), 1800, 600, 2052, 252);
+    Label3 = frameLabel(QString(), Frame1, common::windowFont(common::kProportionalGothicFace, 9, true, true),
                         1800, 840, 1812, 252);
 
     Command1 = new common::GraphicalButton(QStringLiteral("Ｏ Ｋ ！"), this);
     Command1->setBackColor(common::rgb(0xFFC0FF));
     // A thickened regular face joins the dot of "！" to its stroke.
-    Command1->setFont(common::trueBoldFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true)));
+    Command1->setFont(common::trueBoldFont(common::windowFont(common::kProportionalGothicFace, 9, true)));
     Command1->setCursor(common::pointingHandCursor());
     common::placeTwips(Command1, 1920, 1920, 1455, 255);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);

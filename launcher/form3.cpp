@@ -5,10 +5,20 @@
 #include "module1.h"
 
 #include "common/appfolder.h"
-#include "common/pictures.h"
 #include "common/sound.h"
 #include "common/textfile.h"
-#include "common/ui.h"
+#include "common/ui/activation.h"
+#include "common/ui/fonts.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
+#include "common/ui/textfit.h"
+#include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -68,7 +78,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     Label1->setBorder(common::Label::Border::FixedSingle);
     Label1->setOpaque(common::rgb(0x0000FF));
     Label1->setForeColor(common::rgb(0xFFFF00));
-    Label1->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 19.8, true));
+    Label1->setFont(common::windowFont(common::kGothicFace, 19.8, true));
     Label1->setToolTip(QStringLiteral("クリックでバージョン情報"));
     common::placeTwips(Label1, 240, 240, 3495, 495);
     connect(Label1, &common::Label::mouseUp, this, &Form3::Label1_MouseUp);
@@ -79,7 +89,7 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
 
     for (int i = 0; i < 4; ++i) {
         auto *b = new common::GraphicalButton(QString::fromUtf8(kPrograms[i].caption), this);
-        b->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 16.2, true));
+        b->setFont(common::windowFont(common::kGothicFace, 16.2, true));
         b->setCursor(common::pointingHandCursor());
         common::placeTwips(b, kButtonX[i], kButtonY[i], 1575, 975);
         connect(b, &common::GraphicalButton::mouseUp, this, [this, i](int button, QPoint) {
@@ -112,9 +122,9 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
 
 Form3::~Form3() = default;
 
-bool Form3::FE(const QString &path) const
+bool Form3::isOrdinaryFile(const QString &path) const
 {
-    return common::FE(path);
+    return common::isOrdinaryFile(path);
 }
 
 void Form3::Form_Load()
@@ -214,7 +224,7 @@ void Form3::mouseReleaseEvent(QMouseEvent *event)
 void Form3::Form_MouseUp(int button)
 {
     const QString music = m_appFolder + kMusic;
-    if (FE(music) && button == common::LeftButton) {
+    if (isOrdinaryFile(music) && button == common::LeftButton) {
         openAndPlay(music);
     } else if (button == common::RightButton) {
         common::stopSound();
@@ -225,7 +235,7 @@ void Form3::ShowDescription()
 {
     const QString path = m_appFolder + QStringLiteral("/Fennowicktext/") + m_descriptionName
         + QStringLiteral("について.txt");
-    const std::optional<QStringList> lines = FE(path) ? common::readTextLines(path) : std::nullopt;
+    const std::optional<QStringList> lines = isOrdinaryFile(path) ? common::readTextLines(path) : std::nullopt;
     if (!lines) {
         common::messageBox(this, kAppTitle,
                            QStringLiteral("ファイルが見つかりません。\n"

@@ -30,7 +30,7 @@ public:
     explicit Form3(const QString &appFolder = QString(), QWidget *parent = nullptr);
     ~Form3() override;
 
-    bool FE(const QString &path) const;
+    bool isOrdinaryFile(const QString &path) const;
 
     common::Label *Label1 = nullptr;
     common::GraphicalButton *Command1 = nullptr;

@@ -1,7 +1,7 @@
 #include "form3.h"
 
-#include "common/program.h"
-#include "common/ui.h"
+#include "common/ui/placement.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "form2.h"
 
-#include "common/ui.h"
+#include "common/ui/placement.h"
 
 #include <QPointer>
 #include <QRegion>

@@ -5,7 +5,7 @@
 #include "quiz/form7.h"
 #include "quiz/quizcheck.h"
 
-#include "common/program.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

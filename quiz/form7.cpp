@@ -6,12 +6,21 @@
 #include "shape.h"
 
 #include "common/appfolder.h"
-#include "common/pictures.h"
-#include "common/program.h"
 #include "common/settingsstore.h"
 #include "common/sound.h"
 #include "common/textfile.h"
-#include "common/ui.h"
+#include "common/ui/fonts.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
+#include "common/ui/program.h"
+#include "common/ui/textfit.h"
+#include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -39,7 +48,7 @@ const QString kSoundOffTip = QStringLiteral("クリックで効果音 ＯＦＦ"
 
 QFont text1Font(int points)
 {
-    return common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), points, true);
+    return common::windowFont(common::kProportionalGothicFace, points, true);
 }
 
 } // namespace
@@ -104,10 +113,10 @@ void Form7::buildControls()
 
     Command2 = new common::GraphicalButton(QStringLiteral("Ｏ"), this);
     common::placeTwips(Command2, 240, 2280, 975, 615);
-    Command2->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 30));
+    Command2->setFont(common::windowFont(common::kProportionalGothicFace, 30));
     Command3 = new common::GraphicalButton(QStringLiteral("×"), this);
     common::placeTwips(Command3, 3480, 2280, 975, 615);
-    Command3->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 36));
+    Command3->setFont(common::windowFont(common::kProportionalGothicFace, 36));
     for (common::GraphicalButton *button : {Command2, Command3}) {
         button->setBackColor(common::rgb(kNormal));
         button->setEnabled(false);
@@ -125,7 +134,7 @@ void Form7::buildControls()
         Labels[i] = new common::Label(choices[i], this);
         common::placeTwips(Labels[i], x, 2280, 615, 495);
         Labels[i]->setAlignment(Qt::AlignCenter);
-        Labels[i]->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 20.4, true));
+        Labels[i]->setFont(common::windowFont(common::kProportionalGothicFace, 20.4, true));
         Labels[i]->setEnabled(false);
         Labels[i]->setCursor(hand);
         Labels[i]->setAttribute(Qt::WA_NoMousePropagation);

@@ -2,16 +2,17 @@
 
 #include "quizlogic.h"
 
-#include "common/pictures.h"
 #include "common/textfile.h"
-#include "common/ui.h"
+#include "common/ui/messages.h"
+#include "common/ui/pictures.h"
+#include "common/ui/textviewer.h"
 
 #include <QPlainTextEdit>
 
 namespace quendrilo {
 
 Form8::Form8(const QString &appFolder, QWidget *parent)
-    : TextViewer({.width = 5760, .height = 4200, .fixedBorder = true, .textFace = QStringLiteral("ＭＳ Ｐゴシック")},
+    : TextViewer({.width = 5760, .height = 4200, .fixedBorder = true, .textFace = common::kProportionalGothicFace},
                  parent)
     , m_appFolder(appFolder)
 {
@@ -26,7 +27,7 @@ void Form8::Form_Load()
     if (!lines) {
         common::messageBox(this, kAppTitle,
                            QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。"));
-        Text1->setPlainText(QStringLiteral("ファイルが見つかりませんでした。\n")
+        textBox->setPlainText(QStringLiteral("ファイルが見つかりませんでした。\n")
                             + QStringLiteral("「Quendriloその２」フォルダーの中に「Quendriloについて」"
                                              "textファイルがあるかご確認ください。"));
         return;

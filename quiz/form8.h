@@ -3,7 +3,7 @@
 // data folder each time it opens; a missing file is reported and a notice
 // takes the text's place.
 
-#include "common/windowkit.h"
+#include "common/ui/textviewer.h"
 
 namespace quendrilo {
 

@@ -2,9 +2,17 @@
 
 #include "quizlogic.h"
 
-#include "common/pictures.h"
 #include "common/settingsstore.h"
-#include "common/ui.h"
+#include "common/ui/fonts.h"
+#include "common/ui/frame.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/mouse.h"
+#include "common/ui/palette.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
+#include "common/ui/units.h"
 
 #include <QPixmap>
 
@@ -35,7 +43,6 @@ Form9::Form9(QWidget *parent)
         label->setFont(font);
         return label;
     };
-    const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
 
     Image1 = new common::Label(QString(), Frame1);
     common::placeTwips(Image1, 120, 240, 1080, 1080);
@@ -44,21 +51,21 @@ Form9::Form9(QWidget *parent)
     Image1->setAccessibleName(QStringLiteral("Quendrilo のアイコン"));
 
     Label1 = makeLabel(QStringLiteral("Quendrilo"), 1380, 160, 2940, 480,
-                       common::windowFont(QStringLiteral("ＨＧｺﾞｼｯｸE-PRO"), 18, true));
-    Label3 = makeLabel(QStringLiteral("バージョン"), 1440, 720, 960, 255, common::windowFont(gothic, 9, false, true));
-    Label2 = makeLabel(QString(), 2400, 660, 1500, 330, common::windowFont(gothic, 12, false, true));
-    Label5 = makeLabel(QString(), 1440, 1020, 2880, 270, common::windowFont(gothic, 10.2, true));
+                       common::windowFont(common::kHeadingGothicFace, 18, true));
+    Label3 = makeLabel(QStringLiteral("バージョン"), 1440, 720, 960, 255, common::windowFont(common::kProportionalGothicFace, 9, false, true));
+    Label2 = makeLabel(QString(), 2400, 660, 1500, 330, common::windowFont(common::kProportionalGothicFace, 12, false, true));
+    Label5 = makeLabel(QString(), 1440, 1020, 2880, 270, common::windowFont(common::kProportionalGothicFace, 10.2, true));
     Label5->setOpaque(common::rgb(kBack));
     Label4 = makeLabel(QStringLiteral("聖書のクイズで楽しく学びましょう"), 60, 1380, 4335, 270,
-                       common::windowFont(gothic, 10.8, true));
+                       common::windowFont(common::kProportionalGothicFace, 10.8, true));
     Label4->setAlignment(Qt::AlignCenter);
-    Label6 = makeLabel(QStringLiteral("ご使用回数："), 1260, 1650, 1260, 270, common::windowFont(gothic, 10.2, true));
-    Label7 = makeLabel(QString(), 2520, 1650, 1500, 270, common::windowFont(gothic, 10.2, true));
+    Label6 = makeLabel(QStringLiteral("ご使用回数："), 1260, 1650, 1260, 270, common::windowFont(common::kProportionalGothicFace, 10.2, true));
+    Label7 = makeLabel(QString(), 2520, 1650, 1500, 270, common::windowFont(common::kProportionalGothicFace, 10.2, true));
 
     Command1 = new common::GraphicalButton(QStringLiteral("ｏｋ"), this);
     common::placeTwips(Command1, 1800, 2040, 975, 375);
     Command1->setBackColor(common::rgb(kOkBack));
-    Command1->setFont(common::windowFont(gothic, 14.4));
+    Command1->setFont(common::windowFont(common::kProportionalGothicFace, 14.4));
     Command1->setCursor(common::pointingHandCursor());
     connect(Command1, &QPushButton::clicked, this, &Form9::Command1_Click);
     Command1->setAccessibleName(QStringLiteral("OK"));

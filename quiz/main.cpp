@@ -1,7 +1,7 @@
 #include "quiz/form7.h"
 
 #include "common/appfolder.h"
-#include "common/program.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // borderless window filled by one stretched picture that closes when any
 // mouse button is released over it.
 
-#include "common/windowkit.h"
+#include "common/ui/picturewindow.h"
 
 namespace quendrilo {
 

@@ -1,6 +1,14 @@
 #include "form13.h"
 
-#include "common/pictures.h"
+#include "common/ui/activation.h"
+#include "common/ui/fonts.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/palette.h"
+#include "common/ui/pictures.h"
+#include "common/ui/textfit.h"
+#include "common/ui/units.h"
 
 #include <QIcon>
 
@@ -10,8 +18,8 @@ namespace hobrenzel {
 
 namespace {
 
-const QString kPromptFace = QStringLiteral("ＨＧｺﾞｼｯｸE-PRO");
-const QString kBoxFace = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr const common::FontFace &kPromptFace = common::kHeadingGothicFace;
+constexpr const common::FontFace &kBoxFace = common::kProportionalGothicFace;
 
 constexpr unsigned kWindowColour = 0xFFC080;
 constexpr unsigned kTextColour = 0x0000FF;
@@ -28,7 +36,7 @@ QFont resultFont()
     return common::windowFont(kBoxFace, 22.8);
 }
 
-common::Label *promptLabel(const QString &caption, const QString &face, double points, QWidget *parent)
+common::Label *promptLabel(const QString &caption, const common::FontFace &face, double points, QWidget *parent)
 {
     auto *label = new common::Label(caption, parent);
     label->setTransparent();

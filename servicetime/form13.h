@@ -7,7 +7,8 @@
 
 #include "calculation.h"
 
-#include "common/ui.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
 
 #include <QLineEdit>
 #include <QWidget>

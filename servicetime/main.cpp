@@ -1,6 +1,6 @@
 #include "form13.h"
 
-#include "common/program.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 

@@ -20,7 +20,7 @@ double timeOnce(const QString &file)
 {
     QElapsedTimer timer;
     timer.start();
-    const common::PlayResult result = common::PlaySoundFile(file);
+    const common::PlayResult result = common::playSoundFile(file);
     const double ms = timer.nsecsElapsed() / 1e6;
     if (result.outcome != common::PlayResult::Played) {
         std::fprintf(stderr, "could not play %s: %s\n", qPrintable(file), qPrintable(result.errorText));
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     const QString click = suite + QStringLiteral("/サウンド/CLICK.WAV");
     const QString music = suite + QStringLiteral("/サウンド/Tollimark1.mid");
 
-    std::printf("PlaySoundFile on the UI thread\n");
+    std::printf("playSoundFile on the UI thread\n");
     std::printf("  first call (opens the audio output): %.2f ms\n", timeOnce(click));
     std::vector<double> wav, midi;
     for (int i = 0; i < runs; ++i) {

@@ -7,7 +7,7 @@
 #include "quiz/quizlogic.h"
 
 #include "common/textfile.h"
-#include "common/ui.h"
+#include "common/ui/graphicalbutton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // the picker's file pattern and lists, the drive list, the pixel under the
 // pointer and picture loading.
 
-#include "browsing.h"
-#include "colours.h"
+#include "colourlab/browsing.h"
+#include "colourlab/colours.h"
 #include "imagefiles.h"
-#include "picture.h"
+#include "colourlab/picture.h"
 
 #include <QBuffer>
 #include <QDir>

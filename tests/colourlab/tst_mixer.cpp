@@ -3,13 +3,15 @@
 // dots, and the double-click that opens the picker. Colours are read from
 // the grabbed window.
 
-#include "form2.h"
-#include "form5.h"
+#include "colourlab/form2.h"
+#include "colourlab/form5.h"
 #include "guihelpers.h"
-#include "windows.h"
+#include "colourlab/windows.h"
 
 #include "common/accessibility.h"
-#include "common/ui.h"
+#include "common/ui/frame.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
 
 #include <QGroupBox>
 #include <QScrollBar>
@@ -355,15 +357,8 @@ void TestMixer::accessibilityTree_data()
 void TestMixer::accessibilityTree()
 {
     QFETCH(bool, picker);
-    QWidget *window = form();
-    if (picker) {
-        window = &m_windows->showPicker();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    const QStringList problems = a11y::problems(window);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_qs)));
-    QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(),
-             picker ? QAccessible::Dialog : QAccessible::Window);
+    QWidget *window = picker ? static_cast<QWidget *>(&m_windows->showPicker()) : form();
+    A11Y_VERIFY_WINDOW(window, picker ? QAccessible::Dialog : QAccessible::Window, QList<QWidget *>());
     if (picker)
         return;
     const QStringList barNames{u"赤"_qs, u"緑"_qs, u"青"_qs};

@@ -1,8 +1,8 @@
 // The mixer's rules without a window: the bars and swatches setting the
 // colour, what a pointer move shows, and what a picked colour does.
 
-#include "colours.h"
-#include "mixer.h"
+#include "colourlab/colours.h"
+#include "colourlab/mixer.h"
 
 #include <QTest>
 

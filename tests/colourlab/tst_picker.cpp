@@ -4,14 +4,15 @@
 // and folders. Also run on a 1.5-times scaled screen, where the colour
 // picked must still be that of the picture pixel under the pointer.
 
-#include "form2.h"
-#include "form5.h"
+#include "colourlab/form2.h"
+#include "colourlab/form5.h"
 #include "guihelpers.h"
 #include "imagefiles.h"
-#include "lists.h"
-#include "windows.h"
+#include "colourlab/lists.h"
+#include "colourlab/windows.h"
 
-#include "common/ui.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -104,6 +104,28 @@ inline QStringList problems(QWidget *window, QAccessible::Role role, const QList
     return found;
 }
 
+// The steps every window's accessibility test takes: wait until `window` is
+// on the screen, then problems(window, role, clickable). A window that is
+// missing or never shows is a problem of its own.
+inline QStringList problemsOnceShown(QWidget *window, QAccessible::Role role, const QList<QWidget *> &clickable)
+{
+    if (!window)
+        return {QStringLiteral("the window did not open")};
+    if (!QTest::qWaitForWindowExposed(window))
+        return {QStringLiteral("the window never showed")};
+    return problems(window, role, clickable);
+}
+
+// Shows `window` as the program shows its windows and waits until it is the
+// active window; whether it became so.
+inline bool showActive(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 // Presses Tab (in the focused control, else in `window`) until `control`
 // has the focus, at most `tabs` times; whether it got there.
 inline bool tabTo(QWidget *control, QWidget *window, int tabs = 16)
@@ -114,3 +136,11 @@ inline bool tabTo(QWidget *control, QWidget *window, int tabs = 16)
 }
 
 } // namespace a11y
+
+// In a test function: fails the test with the problems found in `window`
+// once it shows (problemsOnceShown).
+#define A11Y_VERIFY_WINDOW(window, role, clickable)                                                                   \
+    do {                                                                                                             \
+        const QStringList found_ = a11y::problemsOnceShown((window), (role), (clickable));                            \
+        QVERIFY2(found_.isEmpty(), qPrintable(found_.join(QStringLiteral("; "))));                                   \
+    } while (false)

@@ -65,12 +65,12 @@ void TestFiles::fe()
     }
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
 
-    QVERIFY(common::FE(file));
-    QVERIFY(common::FE(empty));
-    QVERIFY(!common::FE(hidden));
-    QVERIFY(!common::FE(dir.filePath(QStringLiteral("folder"))));
-    QVERIFY(!common::FE(dir.filePath(QStringLiteral("missing.WAV"))));
-    QVERIFY(!common::FE(QString()));
+    QVERIFY(common::isOrdinaryFile(file));
+    QVERIFY(common::isOrdinaryFile(empty));
+    QVERIFY(!common::isOrdinaryFile(hidden));
+    QVERIFY(!common::isOrdinaryFile(dir.filePath(QStringLiteral("folder"))));
+    QVERIFY(!common::isOrdinaryFile(dir.filePath(QStringLiteral("missing.WAV"))));
+    QVERIFY(!common::isOrdinaryFile(QString()));
 }
 
 void TestFiles::detectEncoding_data()

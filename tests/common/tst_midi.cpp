@@ -202,9 +202,9 @@ void TestMidi::tuneSoundsAsTheAudioLibraryPlaysIt()
 
     // The launcher's tune through the suite's sound layer...
     const qint64 ours = QFileInfo(m_raw).size();
-    QCOMPARE(common::PlaySoundFile(kTune).outcome, common::PlayResult::Played);
+    QCOMPARE(common::playSoundFile(kTune).outcome, common::PlayResult::Played);
     QTRY_VERIFY_WITH_TIMEOUT(!heardFrom(ours, kCompared).isEmpty(), 30000);
-    QVERIFY(common::mciIsPlaying(QString::fromLatin1(common::kSoundAlias)));
+    QVERIFY(common::soundIsPlaying(QString::fromLatin1(common::kSoundAlias)));
     common::stopSound();
 
     // ...and through the audio library's own MIDI player, with the whole

@@ -1,7 +1,7 @@
 // The programs' own pictures are read without loading Qt's image plugins:
 // none for a PNG, and only the JPEG one for a JPEG.
 
-#include "common/pictures.h"
+#include "common/ui/pictures.h"
 
 #include <QApplication>
 #include <QFile>

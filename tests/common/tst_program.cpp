@@ -1,7 +1,7 @@
 // A program's answers to its command line, and the set-up every program
 // shares: names, version, desktop entry and Qt's own texts in Japanese.
 
-#include "common/program.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 #include <QtTest>

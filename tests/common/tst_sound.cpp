@@ -5,7 +5,7 @@
 #include "common/childrun.h"
 #include "common/mci.h"
 #include "common/sound.h"
-#include "common/ui.h"
+#include "common/ui/messages.h"
 #include "soundfixtures.h"
 
 #include <QBuffer>
@@ -110,7 +110,7 @@ void TestSound::getShortPath()
     const QString path = m_dir.filePath(name);
     if (create)
         QVERIFY(fixtures::writeFile(path, "x"));
-    QCOMPARE(common::GetShortPath(path), expected.isEmpty() ? QString() : expected.arg(path));
+    QCOMPARE(common::commandPath(path), expected.isEmpty() ? QString() : expected.arg(path));
 }
 
 void TestSound::commandErrors_data()
@@ -132,7 +132,7 @@ void TestSound::commandErrors()
     QFETCH(QString, command);
     QFETCH(int, code);
     QString text = QStringLiteral("stale");
-    QCOMPARE(int(common::SendMciCommand(command, text)), code);
+    QCOMPARE(int(common::sendSoundCommand(command, text)), code);
     QVERIFY(!text.isEmpty());
     QVERIFY2(text != QStringLiteral("stale"), qPrintable(text));
 }
@@ -140,25 +140,25 @@ void TestSound::commandErrors()
 void TestSound::wavPlaysAndCloseStops()
 {
     QString text;
-    const QString open = QStringLiteral("open %1 alias mcifile ").arg(common::GetShortPath(m_wav));
-    QCOMPARE(int(common::SendMciCommand(open, text)), 0);
+    const QString open = QStringLiteral("open %1 alias mcifile ").arg(common::commandPath(m_wav));
+    QCOMPARE(int(common::sendSoundCommand(open, text)), 0);
     QVERIFY(text.isEmpty());
-    QCOMPARE(int(common::SendMciCommand(open, text)), int(common::MciAliasInUse));
-    QCOMPARE(common::mciDeviceState(QStringLiteral("mcifile")).path, m_wav);
-    QVERIFY(!common::mciDeviceState(QStringLiteral("MCIFILE")).played);
+    QCOMPARE(int(common::sendSoundCommand(open, text)), int(common::MciAliasInUse));
+    QCOMPARE(common::soundDeviceState(QStringLiteral("mcifile")).path, m_wav);
+    QVERIFY(!common::soundDeviceState(QStringLiteral("MCIFILE")).played);
 
     const qint64 before = rawSize(m_raw);
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(int(common::SendMciCommand(QStringLiteral("play mcifile notify"), text)), 0);
+    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("play mcifile notify"), text)), 0);
     QVERIFY2(timer.elapsed() < 100, "play must return at once");
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
-    QVERIFY(common::mciDeviceState(QStringLiteral("mcifile")).played);
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(common::soundDeviceState(QStringLiteral("mcifile")).played);
     QTRY_VERIFY_WITH_TIMEOUT(peakAfter(m_raw, before) > 8000, 3000);
 
-    QCOMPARE(int(common::SendMciCommand(QStringLiteral("close mcifile"), text)), 0);
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
-    QCOMPARE(common::mciDeviceState(QStringLiteral("mcifile")).path, QString());
+    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("close mcifile"), text)), 0);
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
+    QCOMPARE(common::soundDeviceState(QStringLiteral("mcifile")).path, QString());
     // Let what was already mixed drain, then everything written is silence
     // although the two-second tone had not ended.
     QTest::qWait(200);
@@ -173,7 +173,7 @@ void TestSound::midiPlays()
     const qint64 before = rawSize(m_raw);
     QElapsedTimer timer;
     timer.start();
-    const common::PlayResult result = common::PlaySoundFile(m_midi);
+    const common::PlayResult result = common::playSoundFile(m_midi);
     // The instruments load in the background: the call itself is quick.
     QVERIFY2(timer.elapsed() < 60, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(result.outcome == common::PlayResult::Played, qPrintable(result.errorText));
@@ -182,25 +182,25 @@ void TestSound::midiPlays()
 
 void TestSound::newSoundCutsTheOld()
 {
-    QCOMPARE(common::PlaySoundFile(m_midi).outcome, common::PlayResult::Played);
-    QCOMPARE(common::PlaySoundFile(m_wav).outcome, common::PlayResult::Played);
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
-    QCOMPARE(common::mciDeviceState(QStringLiteral("mcifile")).path, m_wav);
+    QCOMPARE(common::playSoundFile(m_midi).outcome, common::PlayResult::Played);
+    QCOMPARE(common::playSoundFile(m_wav).outcome, common::PlayResult::Played);
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
+    QCOMPARE(common::soundDeviceState(QStringLiteral("mcifile")).path, m_wav);
     // One device per alias: the music was closed, so a close now closes the
     // click and a second close finds nothing open.
     QString text;
-    QCOMPARE(int(common::SendMciCommand(QStringLiteral("close mcifile"), text)), 0);
-    QCOMPARE(int(common::SendMciCommand(QStringLiteral("close mcifile"), text)), int(common::MciAliasNotOpen));
+    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("close mcifile"), text)), 0);
+    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("close mcifile"), text)), int(common::MciAliasNotOpen));
 }
 
 void TestSound::missingFileStillCloses()
 {
-    QCOMPARE(common::PlaySoundFile(m_midi).outcome, common::PlayResult::Played);
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
-    const common::PlayResult result = common::PlaySoundFile(m_dir.filePath(QStringLiteral("missing.WAV")));
+    QCOMPARE(common::playSoundFile(m_midi).outcome, common::PlayResult::Played);
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
+    const common::PlayResult result = common::playSoundFile(m_dir.filePath(QStringLiteral("missing.WAV")));
     QCOMPARE(result.outcome, common::PlayResult::Missing);
     QVERIFY(result.errorText.isEmpty());
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
 namespace {
@@ -348,13 +348,13 @@ void TestSound::corruptFileFailsToOpen()
     QFETCH(QString, reason);
     const QString corrupt = m_dir.filePath(QStringLiteral("corrupt.WAV"));
     QVERIFY(fixtures::writeFile(corrupt, bytes));
-    const common::PlayResult result = common::PlaySoundFile(corrupt);
+    const common::PlayResult result = common::playSoundFile(corrupt);
     QCOMPARE(result.outcome, common::PlayResult::OpenFailed);
     QVERIFY2(result.errorText.contains(QStringLiteral("再生できません")), qPrintable(result.errorText));
     QVERIFY2(result.errorText.contains(reason), qPrintable(result.errorText));
     // The device was left unopened.
     QString text;
-    QCOMPARE(int(common::SendMciCommand(QStringLiteral("play mcifile notify"), text)), int(common::MciAliasNotOpen));
+    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("play mcifile notify"), text)), int(common::MciAliasNotOpen));
 }
 
 void TestSound::quoteInPathNamesTheFile()
@@ -364,11 +364,11 @@ void TestSound::quoteInPathNamesTheFile()
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("the \"best\" suite/サウンド")));
     const QString click = m_dir.filePath(QStringLiteral("the \"best\" suite/サウンド/CLICK.WAV"));
     QVERIFY(fixtures::writeFile(click, fixtures::sineWav(0.2)));
-    const common::PlayResult result = common::PlaySoundFile(click);
+    const common::PlayResult result = common::playSoundFile(click);
     QCOMPARE(result.outcome, common::PlayResult::OpenFailed);
     QVERIFY2(result.errorText.contains(click), qPrintable(result.errorText));
     QVERIFY2(result.errorText.contains(QStringLiteral("二重引用符")), qPrintable(result.errorText));
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
 void TestSound::noAudioDevice()
@@ -445,7 +445,7 @@ void TestSound::libraryLeavesSignalsAlone()
         return;
     }
     // A process that handles no signal itself, with its audio output open.
-    QCOMPARE(common::PlaySoundFile(m_wav).outcome, common::PlayResult::Played);
+    QCOMPARE(common::playSoundFile(m_wav).outcome, common::PlayResult::Played);
     childrun::announceReady();
     QTest::qWait(60000);
     QFAIL("the signal did not end the process");
@@ -463,7 +463,7 @@ int main(int argc, char *argv[])
         for (int i = 2; i < argc; ++i) {
             told = false;
             const bool goesOn = common::playSoundOrReport(nullptr, QStringLiteral("probe"), QString::fromLocal8Bit(argv[i]));
-            const bool sounding = common::mciIsPlaying(QString::fromLatin1(common::kSoundAlias));
+            const bool sounding = common::soundIsPlaying(QString::fromLatin1(common::kSoundAlias));
             std::printf("%s %s %s\n", sounding ? "sounding" : "quiet", goesOn ? "goes-on" : "stops",
                         told ? "told" : "silent");
         }
@@ -473,8 +473,8 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QString text;
         const QString path = QString::fromLocal8Bit(argv[2]);
-        const qint32 code = common::SendMciCommand(
-            QStringLiteral("open %1 alias mcifile ").arg(common::GetShortPath(path)), text);
+        const qint32 code = common::sendSoundCommand(
+            QStringLiteral("open %1 alias mcifile ").arg(common::commandPath(path)), text);
         std::printf("%d %s\n", code, text.toUtf8().constData());
         return 0;
     }

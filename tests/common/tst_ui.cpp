@@ -2,8 +2,18 @@
 // mouse reports, fonts, message boxes, the activation event, and keys,
 // press actions, window roles, Escape and forced text colours.
 
-#include "common/ui.h"
 #include "common/ink.h"
+#include "common/ui/activation.h"
+#include "common/ui/fonts.h"
+#include "common/ui/frame.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/keyboardaccess.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
+#include "common/ui/palette.h"
+#include "common/ui/placement.h"
+#include "common/ui/textfit.h"
+#include "common/ui/units.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -153,7 +163,7 @@ void TestUi::graphicalButtonCaptionShowsWhole()
     QWidget window;
     window.resize(200, 100);
     auto *button = new common::GraphicalButton(caption, &window);
-    button->setFont(common::windowFont(QStringLiteral("ＭＳ ゴシック"), 16.2, true));
+    button->setFont(common::windowFont(common::kGothicFace, 16.2, true));
     button->setBackColor(common::rgb(0xC0FFFF));
     common::placeTwips(button, 0, 0, 1575, 975);
     window.show();
@@ -170,19 +180,19 @@ void TestUi::graphicalButtonCaptionShowsWhole()
 
 void TestUi::japaneseFonts_data()
 {
-    QTest::addColumn<QString>("face");
+    QTest::addColumn<const common::FontFace *>("face");
     QTest::addColumn<QString>("family");
-    QTest::newRow("fixed gothic") << "ＭＳ ゴシック" << "IPAGothic";
-    QTest::newRow("proportional gothic") << "ＭＳ Ｐゴシック" << "IPAPGothic";
-    QTest::newRow("heavy gothic") << "ＨＧｺﾞｼｯｸE-PRO" << "IPAPGothic";
-    QTest::newRow("mincho") << "ＭＳ 明朝" << "IPAMincho";
+    QTest::newRow("fixed gothic") << &common::kGothicFace << "IPAGothic";
+    QTest::newRow("proportional gothic") << &common::kProportionalGothicFace << "IPAPGothic";
+    QTest::newRow("heavy gothic") << &common::kHeadingGothicFace << "IPAPGothic";
+    QTest::newRow("mincho") << &common::kMinchoFace << "IPAMincho";
 }
 
 void TestUi::japaneseFonts()
 {
-    QFETCH(QString, face);
+    QFETCH(const common::FontFace *, face);
     QFETCH(QString, family);
-    const QFont font = common::windowFont(face, 19.8, true);
+    const QFont font = common::windowFont(*face, 19.8, true);
     QCOMPARE(QFontInfo(font).family(), family);
     QCOMPARE(font.pixelSize(), 26); // 19.8 pt at 96 dpi
     QVERIFY(font.bold());
@@ -192,7 +202,7 @@ void TestUi::trueBold()
 {
     // The fallback faces have no bold style of their own: the caption is
     // drawn regular, or in a bold face that is installed as such.
-    const QFont bold = common::trueBoldFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
+    const QFont bold = common::trueBoldFont(common::windowFont(common::kProportionalGothicFace, 9, true));
     if (bold.bold()) {
         const QString family = QFontInfo(bold).family();
         const QStringList styles = QFontDatabase::styles(family);
@@ -233,7 +243,7 @@ void TestUi::fittingFont()
     QFETCH(QSize, box);
     QFETCH(int, wrapWidth);
     QFETCH(bool, shrinks);
-    const QFont design = common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 22.8);
+    const QFont design = common::windowFont(common::kProportionalGothicFace, 22.8);
     const QFont fitted = common::fittingFont(design, text, box, wrapWidth);
     QCOMPARE(fitted.families(), design.families());
     QCOMPARE(fitted.bold(), design.bold());
@@ -288,7 +298,7 @@ void TestUi::frameTakesWindowColour()
     window.resize(200, 150);
     common::setBackColor(&window, colour);
     auto *frame = new common::Frame(caption, &window);
-    frame->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.4, true));
+    frame->setFont(common::windowFont(common::kProportionalGothicFace, 11.4, true));
     frame->setGeometry(10, 10, 150, 120);
     // An opaque label of the window's colour shows no band of its own.
     auto *label = new common::Label(QString(), frame);
@@ -309,7 +319,7 @@ void TestUi::frameCaptionOnLine()
     const QRgb back = qRgb(0x80, 0xFF, 0xFF);
     common::setBackColor(&window, QColor(back));
     auto *frame = new common::Frame(QStringLiteral("表示時間"), &window);
-    frame->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 11.4, true));
+    frame->setFont(common::windowFont(common::kProportionalGothicFace, 11.4, true));
     frame->setGeometry(0, 0, 150, 120);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -578,7 +588,7 @@ void TestUi::forcedTextUnderDarkPalette()
         common::setBaseColor(box, background);
         control = box;
     }
-    control->setFont(common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    control->setFont(common::windowFont(common::kProportionalGothicFace, 12));
     control->setGeometry(10, 10, 180, 40);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

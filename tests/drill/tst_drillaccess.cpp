@@ -10,7 +10,10 @@
 #include "common/accessibility.h"
 #include "common/ink.h"
 #include "common/settingsstore.h"
-#include "common/ui.h"
+#include "common/ui/frame.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/messages.h"
+#include "common/ui/placement.h"
 
 #include <QApplication>
 #include <QFile>
@@ -110,11 +113,7 @@ void TestDrillAccess::accessibilityTree()
         shown = form.makeTenWindow();
         clickable = {form.makeTenWindow()->Command1};
     }
-    QVERIFY(shown);
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems
-        = a11y::problems(shown, shown == &form ? QAccessible::Window : QAccessible::Dialog, clickable);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    A11Y_VERIFY_WINDOW(shown, shown == &form ? QAccessible::Window : QAccessible::Dialog, clickable);
 }
 
 void TestDrillAccess::drillByKeys()

@@ -7,7 +7,11 @@
 
 #include "common/ink.h"
 #include "common/settingsstore.h"
-#include "common/ui.h"
+#include "common/ui/fonts.h"
+#include "common/ui/frame.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/messages.h"
+#include "common/ui/palette.h"
 
 #include <QApplication>
 #include <QFile>
@@ -522,7 +526,7 @@ void TestForm11::drillScores()
     QCOMPARE(form.Text1->text(), score);
     // The score line's size is 18 points, smaller when the line would not
     // show whole (longLinesShowWhole).
-    QVERIFY(form.Text1->font().pixelSize() <= common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 18).pixelSize());
+    QVERIFY(form.Text1->font().pixelSize() <= common::windowFont(common::kProportionalGothicFace, 18).pixelSize());
     QCOMPARE(form.problemNo(), 0);
     QCOMPARE(form.rightCount() + form.wrongCount(), 0);
     QVERIFY(!form.Command7->isEnabled());
@@ -585,7 +589,7 @@ void TestForm11::longLinesShowWhole()
 
     // The whole line inside the box, with its ink clear of the edge where a
     // line too long for the box is cut off; at the table's size when it fits.
-    const QFont design = common::windowFont(QStringLiteral("ＭＳ Ｐゴシック"), points);
+    const QFont design = common::windowFont(common::kProportionalGothicFace, points);
     QVERIFY(form.Text1->font().pixelSize() <= design.pixelSize());
     QCOMPARE(form.Text1->font().families(), design.families());
     const int frame = form.Text1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.Text1);

@@ -5,10 +5,12 @@
 #include "drill/form12.h"
 
 #include "common/childrun.h"
-#include "common/mci.h"
 #include "common/sound.h"
 #include "common/soundfixtures.h"
-#include "common/ui.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
+#include "common/ui/palette.h"
 
 #include <QApplication>
 #include <QDir>
@@ -256,13 +258,13 @@ void TestForm12::closingSoundPlaysAndStops()
     wav.close();
 
     Form12 &form = openWindow(m_folder->path());
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
     search(QStringLiteral("1111"));
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     QVERIFY(m_messages.isEmpty());
 
     form.close(); // its unload closes the device
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
 void TestForm12::brokenSoundStopsSearch_data()

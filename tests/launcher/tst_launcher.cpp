@@ -3,20 +3,22 @@
 // scripts that write a line when started, so each start is observed rather
 // than assumed.
 
-#include "form1.h"
-#include "form14.h"
-#include "form2.h"
-#include "form3.h"
+#include "launcher/form1.h"
+#include "launcher/form14.h"
+#include "launcher/form2.h"
+#include "launcher/form3.h"
 
 #include "common/accessibility.h"
 #include "common/childrun.h"
 #include "common/ink.h"
-#include "common/mci.h"
-#include "common/program.h"
 #include "common/sound.h"
-#include "common/textfile.h"
-#include "common/ui.h"
 #include "common/soundfixtures.h"
+#include "common/textfile.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
+#include "common/ui/placement.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -153,7 +155,7 @@ QStringList TestLauncher::started() const
 
 bool TestLauncher::musicIsOn()
 {
-    const common::MciDeviceState sound = common::mciDeviceState(QStringLiteral("mcifile"));
+    const common::SoundDeviceState sound = common::soundDeviceState(QStringLiteral("mcifile"));
     return sound.played && QFileInfo(sound.path).fileName() == QStringLiteral("Tollimark1.mid");
 }
 
@@ -186,7 +188,7 @@ void TestLauncher::expectOutcome(const QString &startedProgram, const QString &v
 void TestLauncher::musicAtLoad()
 {
     showMenu();
-    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -259,20 +261,20 @@ void TestLauncher::programButton()
     QFETCH(QString, startedProgram);
     QFETCH(QString, viewerTitle);
     showMenu();
-    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
 
     QTest::mouseClick(m_menu->button(index), button);
 
     // The music stops for every button; left and right play their own sound.
     // What the device holds is asked, not whether it still sounds: that
     // would depend on how long the sound lasts.
-    const common::MciDeviceState sound = common::mciDeviceState(QStringLiteral("mcifile"));
+    const common::SoundDeviceState sound = common::soundDeviceState(QStringLiteral("mcifile"));
     const QString expectedSound = button == Qt::LeftButton ? QStringLiteral("CLICK.WAV")
         : button == Qt::RightButton                        ? QStringLiteral("GS1.WAV")
                                                            : QString();
     if (expectedSound.isEmpty()) {
         QCOMPARE(sound.path, QString());
-        QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+        QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
     } else {
         QCOMPARE(QFileInfo(sound.path).fileName(), expectedSound);
         QVERIFY(sound.played);
@@ -331,7 +333,7 @@ void TestLauncher::keysAndPressActions()
     QFETCH(QString, viewerTitle);
     QFETCH(bool, aboutBox);
     showMenu();
-    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     QWidget *control = index < 0 ? static_cast<QWidget *>(m_menu->Label1) : m_menu->button(index);
 
     if (key) {
@@ -352,7 +354,7 @@ void TestLauncher::keysAndPressActions()
     // before a start, the other one before a description); the title label
     // leaves the music alone. What the device holds is asked, not whether it
     // still sounds.
-    const common::MciDeviceState sound = common::mciDeviceState(QStringLiteral("mcifile"));
+    const common::SoundDeviceState sound = common::soundDeviceState(QStringLiteral("mcifile"));
     const QString expectedSound = index < 0 ? QStringLiteral("Tollimark1.mid")
         : startedProgram.isEmpty()          ? QStringLiteral("GS1.WAV")
                                             : QStringLiteral("CLICK.WAV");
@@ -495,14 +497,14 @@ void TestLauncher::endsOnSignal()
     // its music open.
     common::setUpApplication(*qApp, {QStringLiteral("Tollimark"), QString(), QString()});
     showMenu();
-    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     childrun::announceReady();
     const int rc = QCoreApplication::exec();
     // The menu was closed as its close button would close it: the sound
     // stopped with it.
     QCOMPARE(rc, 128 + signal);
     QVERIFY(!m_menu->isVisible());
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
 void TestLauncher::viewerIsReused()
@@ -513,14 +515,14 @@ void TestLauncher::viewerIsReused()
     const QList<Form1 *> viewers = openWindows<Form1>();
     QCOMPARE(viewers.size(), 1);
     QCOMPARE(viewers.at(0)->windowTitle(), QStringLiteral("Brenquistについて"));
-    QCOMPARE(viewers.at(0)->Text1->toPlainText(), QStringLiteral("計算ドリル\n"));
+    QCOMPARE(viewers.at(0)->textBox->toPlainText(), QStringLiteral("計算ドリル\n"));
 
     // OK closes it; the next description opens a fresh viewer.
-    QTest::mouseClick(viewers.at(0)->Command1, Qt::LeftButton);
+    QTest::mouseClick(viewers.at(0)->okButton, Qt::LeftButton);
     QTRY_COMPARE(openWindows<Form1>().size(), 0);
     QTest::mouseClick(m_menu->Command1, Qt::RightButton);
     QTRY_COMPARE(openWindows<Form1>().size(), 1);
-    QCOMPARE(openWindows<Form1>().at(0)->Text1->toPlainText(), QStringLiteral("色の実験室です。\n\n使い方①\n"));
+    QCOMPARE(openWindows<Form1>().at(0)->textBox->toPlainText(), QStringLiteral("色の実験室です。\n\n使い方①\n"));
 }
 
 void TestLauncher::missingDescription()
@@ -542,10 +544,10 @@ void TestLauncher::descriptionInUtf8WithLf()
     writeDescription(QStringLiteral("Quendrilo"), QByteArray());
     showMenu();
     QTest::mouseClick(m_menu->Command3, Qt::RightButton);
-    QCOMPARE(openWindows<Form1>().at(0)->Text1->toPlainText(), QStringLiteral("奉仕\n2行目\n"));
+    QCOMPARE(openWindows<Form1>().at(0)->textBox->toPlainText(), QStringLiteral("奉仕\n2行目\n"));
     QTest::mouseClick(m_menu->Command4, Qt::RightButton); // an empty file shows an empty text
     QCOMPARE(openWindows<Form1>().at(0)->windowTitle(), QStringLiteral("Quendriloについて"));
-    QCOMPARE(openWindows<Form1>().at(0)->Text1->toPlainText(), QString());
+    QCOMPARE(openWindows<Form1>().at(0)->textBox->toPlainText(), QString());
 }
 
 void TestLauncher::descriptionOfOneLongLine()
@@ -558,7 +560,7 @@ void TestLauncher::descriptionOfOneLongLine()
     QTest::mouseClick(m_menu->Command1, Qt::RightButton);
     const QList<Form1 *> viewers = openWindows<Form1>();
     QCOMPARE(viewers.size(), 1);
-    const QTextDocument *text = viewers.first()->Text1->document();
+    const QTextDocument *text = viewers.first()->textBox->document();
     for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
         QVERIFY(block.length() - 1 <= common::kLongestShownLine);
     QCOMPARE(text->toPlainText().remove(QLatin1Char('\n')), QString::fromLatin1(line));
@@ -567,7 +569,7 @@ void TestLauncher::descriptionOfOneLongLine()
 void TestLauncher::titleLabel()
 {
     showMenu();
-    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     QTest::mouseClick(m_menu->Label1, Qt::RightButton);
     QCOMPARE(openWindows<Form1>().at(0)->windowTitle(), QStringLiteral("Fennowickについて"));
     QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
@@ -593,7 +595,7 @@ void TestLauncher::background()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, playingAfter);
     showMenu();
-    QTRY_VERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     if (!musicFile)
         QVERIFY(QFile::remove(m_suite.filePath(QStringLiteral("サウンド/Tollimark1.mid"))));
     QTest::mouseClick(m_menu.get(), button, {}, QPoint(5, 5));
@@ -634,7 +636,7 @@ void TestLauncher::aboutBox()
     QCOMPARE(pictures.size(), 1);
     QCOMPARE(QApplication::activeModalWidget(), pictures.at(0));
     QCOMPARE(pictures.at(0)->size(), QSize(498, 374));
-    QTest::mouseClick(pictures.at(0)->Image1, Qt::LeftButton);
+    QTest::mouseClick(pictures.at(0)->picture, Qt::LeftButton);
     QTRY_COMPARE(openWindows<Form14>().size(), 0);
 }
 
@@ -681,7 +683,7 @@ void TestLauncher::launcherRunsWhileAWindowIsOpen()
     const int rc = QCoreApplication::exec();
     QCOMPARE(step, 2);
     QCOMPARE(rc, 0);
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile"))); // closing the menu stopped the sound
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile"))); // closing the menu stopped the sound
 }
 
 void TestLauncher::accessibilityTree_data()
@@ -704,7 +706,7 @@ void TestLauncher::accessibilityTree()
         QTest::mouseClick(m_menu->Command1, Qt::RightButton);
         Form1 *viewer = openWindows<Form1>().at(0);
         shown = viewer;
-        clickable = {viewer->Command1};
+        clickable = {viewer->okButton};
     } else if (window == QLatin1String("Form2") || window == QLatin1String("Form14")) {
         QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
         Form2 *box = openWindows<Form2>().at(0);
@@ -714,13 +716,10 @@ void TestLauncher::accessibilityTree()
             QTest::mouseClick(box->Image1, Qt::LeftButton);
             Form14 *picture = openWindows<Form14>().at(0);
             shown = picture;
-            clickable = {picture->Image1};
+            clickable = {picture->picture};
         }
     }
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems
-        = a11y::problems(shown, shown == m_menu.get() ? QAccessible::Window : QAccessible::Dialog, clickable);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    A11Y_VERIFY_WINDOW(shown, shown == m_menu.get() ? QAccessible::Window : QAccessible::Dialog, clickable);
 }
 
 void TestLauncher::escapeClosesSecondaryWindows()
@@ -729,8 +728,8 @@ void TestLauncher::escapeClosesSecondaryWindows()
     QTest::mouseClick(m_menu->Command1, Qt::RightButton);
     Form1 *viewer = openWindows<Form1>().at(0);
     QVERIFY(QTest::qWaitForWindowActive(viewer));
-    viewer->Text1->setFocus();
-    QTest::keyClick(viewer->Text1, Qt::Key_Escape);
+    viewer->textBox->setFocus();
+    QTest::keyClick(viewer->textBox, Qt::Key_Escape);
     QTRY_COMPARE(openWindows<Form1>().size(), 0);
 
     QTest::mouseClick(m_menu->Label1, Qt::LeftButton);
@@ -764,8 +763,8 @@ void TestLauncher::keyboardAlone()
     QTRY_COMPARE(openWindows<Form14>().size(), 1);
     Form14 *picture = openWindows<Form14>().at(0);
     QVERIFY(QTest::qWaitForWindowActive(picture));
-    QCOMPARE(QApplication::focusWidget(), picture->Image1);
-    QTest::keyClick(picture->Image1, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), picture->picture);
+    QTest::keyClick(picture->picture, Qt::Key_Space);
     QTRY_COMPARE(openWindows<Form14>().size(), 0);
 }
 

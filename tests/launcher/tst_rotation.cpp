@@ -1,7 +1,7 @@
 // The menu's colour rotation on its own: which colours each tick paints and
 // which step comes next, counted tick by tick.
 
-#include "rotation.h"
+#include "launcher/rotation.h"
 
 #include <QTest>
 

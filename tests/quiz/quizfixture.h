@@ -9,7 +9,7 @@
 #include "common/settingsstore.h"
 #include "common/soundfixtures.h"
 #include "common/textfile.h"
-#include "common/ui.h"
+#include "common/ui/messages.h"
 
 #include <QDir>
 #include <QFile>

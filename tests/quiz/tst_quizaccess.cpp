@@ -10,7 +10,10 @@
 
 #include "common/accessibility.h"
 #include "common/ink.h"
-#include "common/ui.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
+#include "common/ui/picturewindow.h"
+#include "common/ui/placement.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -107,7 +110,7 @@ void TestQuizAccess::accessibilityTree()
     } else if (window == QLatin1String("Form8")) {
         QTest::keyClick(m_form.get(), Qt::Key_F1);
         shown = m_form->form8();
-        clickable = {m_form->form8()->Command1};
+        clickable = {m_form->form8()->okButton};
     } else if (window == QLatin1String("Form9")) {
         QTest::mouseClick(m_form->Label1, Qt::LeftButton);
         shown = m_form->form9();
@@ -117,13 +120,9 @@ void TestQuizAccess::accessibilityTree()
                                                            : new Form15;
         common::showModeless(picture);
         shown = picture;
-        clickable = {picture->Image1};
+        clickable = {picture->picture};
     }
-    QVERIFY(shown);
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList problems
-        = a11y::problems(shown, shown == m_form.get() ? QAccessible::Window : QAccessible::Dialog, clickable);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    A11Y_VERIFY_WINDOW(shown, shown == m_form.get() ? QAccessible::Window : QAccessible::Dialog, clickable);
 }
 
 void TestQuizAccess::roundByKeys()

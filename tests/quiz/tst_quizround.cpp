@@ -3,6 +3,8 @@
 // keys, the score line, the wrap at the end numbers, the automatic next
 // question, and a round carried over to the next run.
 
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
 #include "quizfixture.h"
 
 #include "quiz/form7.h"

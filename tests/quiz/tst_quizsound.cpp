@@ -6,11 +6,12 @@
 #include "quizfixture.h"
 
 #include "common/soundfixtures.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
 
 #include "quiz/form7.h"
 
 #include "common/childrun.h"
-#include "common/mci.h"
 #include "common/sound.h"
 
 #include <QPlainTextEdit>
@@ -112,7 +113,7 @@ void TestQuizSound::soundOffOpensNothing()
     QTRY_COMPARE(m_quiz->form()->questionNo(), 103);
     QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton); // 103: wrong
     QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
     // No audio output was ever opened.
     QVERIFY(!QFile::exists(m_audioFile));
 }
@@ -123,7 +124,7 @@ void TestQuizSound::pinponWhenRight()
     QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
     QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
     QCOMPARE(m_quiz->form()->score(), 1);
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     // The fixture's tones peak at 12000; the mix reaches the file in time.
     QTRY_VERIFY_WITH_TIMEOUT(loudestSample(m_audioFile) > 4000, 3000);
     QVERIFY(m_quiz->messages().records().isEmpty());
@@ -134,14 +135,14 @@ void TestQuizSound::passWhenWrong()
     startForm(true);
     QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton);
     QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     // The next question's judging cuts the sound first.
     QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
     QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton); // 103: wrong again
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     // Closing the window stops it.
     m_quiz->form()->close();
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
 void TestQuizSound::missingSoundStillJudges()
@@ -152,7 +153,7 @@ void TestQuizSound::missingSoundStillJudges()
     QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
     QCOMPARE(m_quiz->form()->score(), 1);
     QVERIFY(m_quiz->form()->Timer1->isActive());
-    QVERIFY(!common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
     QVERIFY(m_quiz->messages().records().isEmpty());
 }
 

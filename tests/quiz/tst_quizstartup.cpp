@@ -8,8 +8,12 @@
 #include "quiz/form7.h"
 
 #include "common/childrun.h"
-#include "common/mci.h"
-#include "common/program.h"
+#include "common/sound.h"
+#include "common/ui/frame.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
+#include "common/ui/messages.h"
+#include "common/ui/program.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -325,7 +329,7 @@ void TestQuizStartup::signalClosesAndSaves()
     QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
     QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton); // 101: its key is Ｏ
     QCOMPARE(m_quiz->form()->Text1->toPlainText(), QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
-    QVERIFY(common::mciIsPlaying(QStringLiteral("mcifile")));
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // on to 102 at once
     childrun::announceReady();
     QCOMPARE(QCoreApplication::exec(), 128 + signal);
@@ -458,7 +462,7 @@ void TestQuizStartup::pictureClosesOnAnyButton()
     QVERIFY(QTest::qWaitForWindowExposed(picture));
     QCOMPARE(picture->size(), size);
     QVERIFY(picture->windowFlags() & Qt::FramelessWindowHint);
-    auto *image = code.size() == 7 ? m_quiz->form()->form14()->Image1 : m_quiz->form()->form15()->Image1;
+    auto *image = code.size() == 7 ? m_quiz->form()->form14()->picture : m_quiz->form()->form15()->picture;
     QCOMPARE(image->cursor().shape(), Qt::IBeamCursor);
     QTest::mouseClick(image, button);
     QTRY_VERIFY(code.size() == 7 ? !m_quiz->form()->form14() : !m_quiz->form()->form15());
@@ -533,21 +537,21 @@ void TestQuizStartup::explanation()
     Form8 *help = m_quiz->form()->form8();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
-    QCOMPARE(help->Text1->toPlainText(), text);
+    QCOMPARE(help->textBox->toPlainText(), text);
     QVERIFY(m_quiz->messages().records().isEmpty());
 
     // Open already: shown again, not read again.
     writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendriloについて.txt")), QByteArray("changed"));
     QTest::keyClick(m_quiz->form(), Qt::Key_F1);
     QCOMPARE(m_quiz->form()->form8(), help);
-    QCOMPARE(help->Text1->toPlainText(), text);
+    QCOMPARE(help->textBox->toPlainText(), text);
 
-    QTest::mouseClick(help->Command1, Qt::LeftButton);
+    QTest::mouseClick(help->okButton, Qt::LeftButton);
     QTRY_VERIFY(!m_quiz->form()->form8());
     // Opened afresh, it reads the file again.
     QTest::keyClick(m_quiz->form(), Qt::Key_F1);
     QTRY_VERIFY(m_quiz->form()->form8());
-    QCOMPARE(m_quiz->form()->form8()->Text1->toPlainText(), QStringLiteral("changed\n"));
+    QCOMPARE(m_quiz->form()->form8()->textBox->toPlainText(), QStringLiteral("changed\n"));
 }
 
 void TestQuizStartup::explanationMissing()
@@ -559,7 +563,7 @@ void TestQuizStartup::explanationMissing()
              QStringList{QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。")});
     QCOMPARE(m_quiz->messages().records().first().title, QStringLiteral("Quendrilo"));
     QVERIFY(m_quiz->form()->form8());
-    QCOMPARE(m_quiz->form()->form8()->Text1->toPlainText(),
+    QCOMPARE(m_quiz->form()->form8()->textBox->toPlainText(),
              QStringLiteral("ファイルが見つかりませんでした。\n"
                             "「Quendriloその２」フォルダーの中に「Quendriloについて」textファイルがあるかご確認ください。"));
     // The quiz goes on.

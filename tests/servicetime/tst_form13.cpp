@@ -4,6 +4,8 @@
 #include "servicetime/form13.h"
 
 #include "common/ink.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
 
 #include <QApplication>
 #include <QImage>

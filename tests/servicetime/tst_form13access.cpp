@@ -5,6 +5,8 @@
 #include "servicetime/form13.h"
 
 #include "common/accessibility.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
 
 #include <QApplication>
 #include <QTest>
@@ -63,9 +65,8 @@ void Form13AccessTest::accessibilityTree()
         m_window->Cmd2->click();
     if (stage >= 2)
         m_window->Cmd3->click();
-    const QStringList problems = a11y::problems(m_window.get(), QAccessible::Window,
-                                                {m_window->Cmd1, m_window->Cmd2, m_window->Cmd3, m_window->cmd4});
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    A11Y_VERIFY_WINDOW(m_window.get(), QAccessible::Window,
+                       (QList<QWidget *>{m_window->Cmd1, m_window->Cmd2, m_window->Cmd3, m_window->cmd4}));
     // The box is named after what to type into it, stage by stage.
     if (!boxName.isEmpty())
         QCOMPARE(QAccessible::queryAccessibleInterface(m_window->Text1)->text(QAccessible::Name), boxName);

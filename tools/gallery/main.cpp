@@ -10,8 +10,9 @@
 // reached as a user reaches it, through the controls' captions and names.
 
 #include "colourlab/windows.h"
-#include "common/program.h"
-#include "common/ui.h"
+#include "common/ui/messages.h"
+#include "common/ui/placement.h"
+#include "common/ui/program.h"
 #include "drill/form11.h"
 #include "launcher/form3.h"
 #include "quiz/form7.h"

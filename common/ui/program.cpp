@@ -1,8 +1,8 @@
 #include "program.h"
 
+#include "messages.h"
 #include "pictures.h"
 #include "termination.h"
-#include "ui.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,0 +1,64 @@
+#include "messages.h"
+
+#include "common/sound.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace common {
+
+namespace {
+
+std::function<void(const MessageRecord &)> &messageSink()
+{
+    static std::function<void(const MessageRecord &)> sink;
+    return sink;
+}
+
+} // namespace
+
+void messageBox(QWidget *parent, const QString &title, const QString &text, MessageIcon icon)
+{
+    if (const auto &sink = messageSink()) {
+        sink({title, text, icon});
+        return;
+    }
+    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void settingsNotSavedMessage(QWidget *parent, const QString &title, const QString &storeFile)
+{
+    static bool shown = false;
+    if (shown)
+        return;
+    shown = true;
+    const QFileInfo folder(QFileInfo(storeFile).absolutePath());
+    const QString why = folder.exists() && !folder.isDir()
+        ? QStringLiteral("「%1」がフォルダーではないため、設定のファイルを作れません。")
+              .arg(QDir::toNativeSeparators(folder.filePath()))
+        : QStringLiteral("このファイルか、それを入れるフォルダーが読み取り専用になっていないか確かめてください。");
+    messageBox(parent, title,
+               QStringLiteral("設定を保存できませんでした。\n%1\n%2\n"
+                              "今回変えた設定は、次に起動したときには元に戻っています。")
+                   .arg(QDir::toNativeSeparators(storeFile), why));
+}
+
+void setMessageBoxSink(std::function<void(const MessageRecord &)> sink)
+{
+    messageSink() = std::move(sink);
+}
+
+bool playSoundOrReport(QWidget *parent, const QString &title, const QString &file)
+{
+    const PlayResult result = playSoundFile(file);
+    if (!result.errorText.isEmpty())
+        messageBox(parent, title, result.errorText, MessageIcon::Stop);
+    return result.outcome != PlayResult::OpenFailed;
+}
+
+} // namespace common
