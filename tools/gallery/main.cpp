@@ -1,6 +1,6 @@
 // suite-gallery SUITE_FOLDER OUT_FOLDER
 //
-// Opens every window of the five programs in a fixed order and state, on
+// Opens every window of the programs built in a fixed order and state, on
 // whatever platform Qt is given (offscreen for comparisons), and saves each
 // as OUT_FOLDER/<program>-<window>.png. Two runs of the same build give the
 // same pictures, so a change meant to leave every window as it was is
@@ -121,14 +121,24 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     common::setUpApplication(app, {QStringLiteral("Fennowick"), QString(), QString()});
     common::setMessageBoxSink([](const common::MessageRecord &) {});
-    const QString suite = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    [[maybe_unused]] const QString suite = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     gallery::g_out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(gallery::g_out);
 
+#ifdef GALLERY_LAUNCHER
     gallery::launcher(suite);
+#endif
+#ifdef GALLERY_COLOURLAB
     gallery::colourlab();
+#endif
+#ifdef GALLERY_QUIZ
     gallery::quiz(suite);
+#endif
+#ifdef GALLERY_DRILL
     gallery::drill();
+#endif
+#ifdef GALLERY_SERVICETIME
     gallery::servicetime();
+#endif
     return gallery::g_failures == 0 ? 0 : 1;
 }
