@@ -1,8 +1,21 @@
 #include "settingsstore.h"
 
-#include <QIODevice>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -45,32 +58,100 @@ qsizetype sectionSplit(const QString &key, const QString &value)
     return -1;
 }
 
-bool readStoreFile(QIODevice &device, QSettings::SettingsMap &map)
+// How long a save waits for another program to release the store's lock.
+// A save holds it for milliseconds, so a lock still there after this is
+// either stale or held by a program that hangs.
+constexpr int kLockWaitMs = 2000;
+// A lock older than this is stale whoever wrote it: its process id may
+// since have been given to another program.
+constexpr qint64 kOldLockSeconds = 60;
+
+bool processRuns(qint64 pid)
 {
-    const QMap<QString, QString> texts = parseStoreFile(device.readAll());
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        map.insert(it.key(), it.value());
-    // Whatever the file holds, what could be read is the store's content:
-    // QSettings then merges a save into it and writes the file anew.
-    return true;
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-bool writeStoreFile(QIODevice &device, const QSettings::SettingsMap &map)
+// Whether a lock that could not be taken in kLockWaitMs belongs to nobody.
+bool lockIsStale(const QLockFile &lock, const QString &lockPath)
 {
-    QMap<QString, QString> texts;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        texts.insert(it.key(), it.value().toString());
-    const QByteArray bytes = storeFileBytes(texts);
-    return device.write(bytes) == bytes.size();
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock.getLockInfo(&pid, &host, &program))
+        return true; // empty or unreadable: no holder can be named
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        return true; // another machine's: its holder cannot be seen from here
+    if (!processRuns(pid))
+        return true;
+    const QDateTime written = QFileInfo(lockPath).lastModified();
+    return written.isValid() && qAbs(written.secsTo(QDateTime::currentDateTime())) > kOldLockSeconds;
 }
 
-// QSettings keeps its locking, merging and atomic replacement; the file's
-// reading and writing are the suite's own.
-QSettings::Format storeFormat()
+SaveFailure failureOf(int error)
 {
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), readStoreFile,
-                                                                      writeStoreFile);
-    return format;
+    switch (error) {
+    case 0:
+        return SaveFailure::None;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return SaveFailure::DiskFull;
+    case ENOTDIR:
+    case EEXIST:
+        return SaveFailure::NotAFolder;
+    default:
+        return SaveFailure::Unwritable;
+    }
+}
+
+// Why nothing can be written in `folder`: a full disk, or no permission.
+SaveFailure folderFailure(const QString &folder)
+{
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) == 0 && space.f_bavail == 0)
+        return SaveFailure::DiskFull;
+    return SaveFailure::Unwritable;
+}
+
+// Puts `bytes` in the place of the file at `path` in one step: written to a
+// new file beside it and renamed over it, so a reader or a crash never meets
+// half a file. An existing file that is not writable is left alone, as an
+// editor would. 0, or the error number of the step that failed.
+int replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
+        return errno;
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n > 0)
+            done += n;
+    }
+    if (!error && ::fchmod(fd, 0644) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error)
+        ::unlink(temporary.constData());
+    return error;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -131,14 +212,15 @@ SettingsStore::SettingsStore(QString application)
 
 QString SettingsStore::filePath() const
 {
-    return QSettings(storeFormat(), QSettings::UserScope, m_application).fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + m_application
+        + QStringLiteral(".ini");
 }
 
 QString SettingsStore::read(const QString &section, const QString &key, const QString &defaultText) const
 {
-    const QSettings settings(storeFormat(), QSettings::UserScope, m_application);
-    const QVariant value = settings.value(sectionKey(section, key));
-    return value.isValid() ? value.toString() : defaultText;
+    const QMap<QString, QString> texts = parseStoreFile(fileBytes(filePath()));
+    const auto it = texts.constFind(sectionKey(section, key));
+    return it != texts.cend() ? *it : defaultText;
 }
 
 bool SettingsStore::write(const QString &section, const QString &key, const QString &value)
@@ -148,16 +230,40 @@ bool SettingsStore::write(const QString &section, const QString &key, const QStr
 
 bool SettingsStore::save(const QString &section, const QList<QPair<QString, QString>> &values)
 {
-    // QSettings merges its own changes into the file as it is on disk under a
-    // lock file and replaces the file atomically, so a concurrent writer's
-    // keys survive. Its status says whether the file could be read and
-    // written; the lenient reader never reports a damaged file, so any error
-    // means the values did not reach the disk.
-    QSettings settings(storeFormat(), QSettings::UserScope, m_application);
+    m_lastFailure = SaveFailure::None;
+    const QString path = filePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        m_lastFailure = QFileInfo(folder).exists() || QFileInfo(QFileInfo(folder).absolutePath()).isFile()
+            ? SaveFailure::NotAFolder
+            : SaveFailure::Unwritable;
+        return false;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        m_lastFailure = SaveFailure::NotAFolder;
+        return false;
+    }
+
+    // The file is read, merged and replaced under the lock, so a save of
+    // another program in between is kept.
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0); // judged here, after the wait
+    bool locked = lock.tryLock(kLockWaitMs);
+    if (!locked && lock.error() == QLockFile::LockFailedError && lockIsStale(lock, lockPath)
+        && lock.removeStaleLockFile())
+        locked = lock.tryLock(kLockWaitMs / 10);
+    if (!locked) {
+        // The lock file could not be written at all: the folder is read-only
+        // or the disk is full.
+        m_lastFailure = lock.error() == QLockFile::LockFailedError ? SaveFailure::Locked : folderFailure(folder);
+        return false;
+    }
+    QMap<QString, QString> texts = parseStoreFile(fileBytes(path));
     for (const auto &[key, value] : values)
-        settings.setValue(sectionKey(section, key), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+        texts.insert(sectionKey(section, key), value);
+    m_lastFailure = failureOf(replaceFile(path, storeFileBytes(texts)));
+    return m_lastFailure == SaveFailure::None;
 }
 
 qint16 parseStoredInt16(const QString &text, bool *ok)

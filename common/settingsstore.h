@@ -5,7 +5,12 @@
 // section, values kept as texts.
 //
 // Two programs may save at the same moment; each write is merged into the
-// file under a lock and replaces it atomically, so neither loses a key.
+// file under a lock and replaces it atomically, so neither loses a key. A
+// save waits about two seconds at most for another program's lock: a lock
+// still there then is judged stale and taken over when it is empty or
+// unreadable, comes from another machine (a home folder shared over the
+// network, a copied profile), names a program that no longer runs, or is
+// old; otherwise the save fails, so that no window waits longer.
 //
 // The file is the user's to change, so it is read leniently: only
 // "[section]" and "key=value" lines count, a value is the text after "=",
@@ -21,6 +26,15 @@
 #include <QtGlobal>
 
 namespace common {
+
+// Why a save did not reach the disk.
+enum class SaveFailure {
+    None,
+    Unwritable, // a read-only file or folder, or no permission
+    NotAFolder, // where the store's folder should be, there is a file
+    DiskFull,
+    Locked,     // another running program holds the store's lock
+};
 
 class SettingsStore final
 {
@@ -44,10 +58,14 @@ public:
     // Writes several keys of one section in one locked update of the file.
     bool writeInts(const QString &section, const QList<QPair<QString, int>> &values);
 
+    // Why the latest write of this object failed (None after a success).
+    SaveFailure lastFailure() const { return m_lastFailure; }
+
 private:
     bool save(const QString &section, const QList<QPair<QString, QString>> &values);
 
     QString m_application;
+    SaveFailure m_lastFailure = SaveFailure::None;
 };
 
 // The store file's "section/key" texts, as the store reads them.

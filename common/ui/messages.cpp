@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "common/settingsstore.h"
 #include "common/sound.h"
 
 #include <QDir>
@@ -29,6 +30,40 @@ void messageBox(QWidget *parent, const QString &title, const QString &text, Mess
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, parent);
     box.exec();
+}
+
+QString settingsNotSavedText(const QString &storeFile, SaveFailure failure)
+{
+    QString why;
+    switch (failure) {
+    case SaveFailure::DiskFull:
+        why = QStringLiteral("ディスクに空きがありません。不要なファイルを消して空きを作ってください。");
+        break;
+    case SaveFailure::NotAFolder:
+        why = QStringLiteral("「%1」がフォルダーではないため、設定のファイルを作れません。")
+                  .arg(QDir::toNativeSeparators(QFileInfo(storeFile).absolutePath()));
+        break;
+    case SaveFailure::Locked:
+        why = QStringLiteral("別のプログラムが設定のファイルを使ったまま応答しません。"
+                             "Fennowick のほかのプログラムを閉じてから、もう一度お試しください。");
+        break;
+    case SaveFailure::None:
+    case SaveFailure::Unwritable:
+        why = QStringLiteral("このファイルか、それを入れるフォルダーが読み取り専用になっていないか確かめてください。");
+        break;
+    }
+    return QStringLiteral("設定を保存できませんでした。\n%1\n%2\n"
+                          "今回変えた設定は、次に起動したときには元に戻っています。")
+        .arg(QDir::toNativeSeparators(storeFile), why);
+}
+
+void settingsNotSavedMessage(QWidget *parent, const QString &title, const SettingsStore &store)
+{
+    static bool shown = false;
+    if (shown)
+        return;
+    shown = true;
+    messageBox(parent, title, settingsNotSavedText(store.filePath(), store.lastFailure()));
 }
 
 void settingsNotSavedMessage(QWidget *parent, const QString &title, const QString &storeFile)

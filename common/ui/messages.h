@@ -12,6 +12,9 @@ class QWidget;
 
 namespace common {
 
+class SettingsStore;
+enum class SaveFailure;
+
 enum class MessageIcon { None, Stop };
 
 struct MessageRecord
@@ -29,8 +32,12 @@ void messageBox(QWidget *parent, const QString &title, const QString &text,
 void setMessageBoxSink(std::function<void(const MessageRecord &)> sink);
 
 // After a save to the settings store failed: tells the user, once per
-// program run, that the settings could not be saved to `storeFile` and so
-// will not be there at the next start. Later failures say nothing more.
+// program run, that the settings could not be saved to the store's file and
+// why, and so will not be there at the next start. Later failures say
+// nothing more.
+void settingsNotSavedMessage(QWidget *parent, const QString &title, const SettingsStore &store);
+// Its text for a store in `storeFile` and the reason the save failed.
+QString settingsNotSavedText(const QString &storeFile, SaveFailure failure);
 void settingsNotSavedMessage(QWidget *parent, const QString &title, const QString &storeFile);
 
 // playSoundFile() (common/sound.h), then its description (if any) in a

@@ -1,12 +1,15 @@
 // The per-user settings store: where it lives, reading with defaults,
 // rejecting stored texts that are not 16-bit numbers, two programs saving
-// at the same moment without losing each other's keys, damaged files, and
-// saves that cannot reach the disk.
+// at the same moment without losing each other's keys, damaged files, locks
+// left behind, and saves that cannot reach the disk, with the reason.
 
 #include "common/settingsstore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +58,9 @@ private slots:
     void writtenFileReadsTheSame();
     void damagedFileReadsAndIsReplaced_data();
     void damagedFileReadsAndIsReplaced();
+    void leftLocksAreTakenOver_data();
+    void leftLocksAreTakenOver();
+    void heldLockFailsTheSaveSoon();
     void saveFailureIsReported_data();
     void saveFailureIsReported();
 
@@ -211,20 +217,94 @@ void TestStore::damagedFileReadsAndIsReplaced()
     QCOMPARE(other.read(QStringLiteral("kiroku2"), QStringLiteral("1"), QString()), quizValue);
 }
 
+namespace {
+
+// A lock file as a program writes it: process id, program, machine.
+void writeLock(const QString &path, const QByteArray &bytes, int ageSeconds = 0)
+{
+    QFile lock(path);
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(bytes);
+    lock.close();
+    if (ageSeconds > 0) {
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    }
+}
+
+// The lock of a program that runs now: this test itself.
+QByteArray runningProgramLock()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+} // namespace
+
+void TestStore::leftLocksAreTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("unreadable") << QByteArray("\xff\xfe\x00\x01 not a lock") << 0;
+    QTest::newRow("another machine") << QByteArray("1\nQuendrilo\nanother-machine.example\n") << 0;
+    QTest::newRow("old, of a running program") << runningProgramLock() << 3600;
+}
+
+void TestStore::leftLocksAreTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(int, ageSeconds);
+    common::SettingsStore store;
+    QVERIFY(store.writeInt(QStringLiteral("kiroku2"), QStringLiteral("1"), 101));
+    writeLock(store.filePath() + QStringLiteral(".lock"), lock, ageSeconds);
+
+    // The save waits about two seconds, judges the lock left behind and
+    // takes it over: the window that saves never freezes for long.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(store.writeInt(QStringLiteral("kiroku2"), QStringLiteral("1"), 104));
+    QVERIFY2(clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(store.lastFailure(), common::SaveFailure::None);
+    QCOMPARE(common::SettingsStore().readInt16(QStringLiteral("kiroku2"), QStringLiteral("1")), qint16(104));
+    QVERIFY(!QFile::exists(store.filePath() + QStringLiteral(".lock")));
+}
+
+void TestStore::heldLockFailsTheSaveSoon()
+{
+    common::SettingsStore store;
+    QVERIFY(store.writeInt(QStringLiteral("kiroku2"), QStringLiteral("1"), 101));
+    const QString lockPath = store.filePath() + QStringLiteral(".lock");
+    writeLock(lockPath, runningProgramLock());
+
+    // A running program holds the lock and does not let go: the save gives
+    // up after its wait and says so; the lock and the stored value stay.
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!store.writeInt(QStringLiteral("kiroku2"), QStringLiteral("1"), 104));
+    QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(store.lastFailure(), common::SaveFailure::Locked);
+    QVERIFY(QFile::exists(lockPath));
+    QCOMPARE(common::SettingsStore().readInt16(QStringLiteral("kiroku2"), QStringLiteral("1")), qint16(101));
+    QFile::remove(lockPath);
+}
+
 void TestStore::saveFailureIsReported_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("writable folder") << "writable" << true;
-    QTest::newRow("read-only file") << "read-only file" << false;
-    QTest::newRow("read-only folder") << "read-only folder" << false;
-    QTest::newRow("config folder is a file") << "folder is a file" << false;
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("writable folder") << "writable" << "saved";
+    QTest::newRow("read-only file") << "read-only file" << "unwritable";
+    QTest::newRow("read-only folder") << "read-only folder" << "unwritable";
+    QTest::newRow("config folder is a file") << "folder is a file" << "not a folder";
+    QTest::newRow("full disk") << "full disk" << "disk full";
 }
 
 void TestStore::saveFailureIsReported()
 {
     QFETCH(QString, situation);
-    QFETCH(bool, saved);
+    QFETCH(QString, outcome);
     // The probe runs in a process of its own, as an ordinary user.
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -233,6 +313,30 @@ void TestStore::saveFailureIsReported()
     const QString config = root.filePath(QStringLiteral("config"));
     const QString ini = config + QStringLiteral("/Fennowick.ini");
     const QByteArray before("[kiroku2]\n1=107\n");
+    if (situation == QLatin1String("full disk")) {
+        // A file system of its own, filled up, in a mount namespace of the
+        // probe's own (no privileges needed where user namespaces are on).
+        QVERIFY(QDir().mkpath(config));
+        const QString probe = QCoreApplication::applicationFilePath();
+        QProcess full;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        full.setProcessEnvironment(env);
+        full.start(QStringLiteral("unshare"),
+                   {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                    QStringLiteral("sh"), QStringLiteral("-c"),
+                    QStringLiteral("mount -t tmpfs -o size=8k tmpfs \"$1\" || exit 77; "
+                                   "head -c 65536 /dev/zero > \"$1/filler\" 2>/dev/null; "
+                                   "exec \"$2\" --save-probe --as-is"),
+                    QStringLiteral("sh"), config, probe});
+        QVERIFY(full.waitForFinished(30000));
+        if (full.exitStatus() != QProcess::NormalExit || full.exitCode() == 77 || full.exitCode() == 1
+            || full.error() == QProcess::FailedToStart)
+            QSKIP("no file system of the test's own can be mounted here (unshare or tmpfs unavailable)");
+        QCOMPARE(full.exitCode(), 0);
+        QCOMPARE(QString::fromLatin1(full.readAllStandardOutput()).trimmed(), outcome);
+        return;
+    }
     if (situation == QLatin1String("folder is a file")) {
         // ~/.config is a file: no folder can be made for the store.
         QFile file(config);
@@ -258,8 +362,7 @@ void TestStore::saveFailureIsReported()
     probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-probe")});
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(probe.exitCode(), 0);
-    QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(),
-             saved ? QStringLiteral("saved") : QStringLiteral("not saved"));
+    QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(), outcome);
     if (situation.startsWith(QLatin1String("read-only")))
         QCOMPARE(fileBytes(ini), before);
     ::chmod(QFile::encodeName(config).constData(), 0755); // so that the folder can be removed
@@ -268,12 +371,32 @@ void TestStore::saveFailureIsReported()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], "--save-probe") == 0) {
-        if (geteuid() == 0 && (setgid(kProbeUser) != 0 || setuid(kProbeUser) != 0))
+    if (argc >= 2 && qstrcmp(argv[1], "--save-probe") == 0) {
+        // As an ordinary user, unless told to stay as it is (in a namespace
+        // of its own, where it is root only there).
+        const bool asIs = argc == 3 && qstrcmp(argv[2], "--as-is") == 0;
+        if (!asIs && geteuid() == 0 && (setgid(kProbeUser) != 0 || setuid(kProbeUser) != 0))
             return 3;
         common::SettingsStore store;
-        const bool saved = store.writeInt(QStringLiteral("kiroku3"), QStringLiteral("1"), 50);
-        std::printf("%s\n", saved ? "saved" : "not saved");
+        store.writeInt(QStringLiteral("kiroku3"), QStringLiteral("1"), 50);
+        const char *outcome = "saved";
+        switch (store.lastFailure()) {
+        case common::SaveFailure::None:
+            break;
+        case common::SaveFailure::Unwritable:
+            outcome = "unwritable";
+            break;
+        case common::SaveFailure::NotAFolder:
+            outcome = "not a folder";
+            break;
+        case common::SaveFailure::DiskFull:
+            outcome = "disk full";
+            break;
+        case common::SaveFailure::Locked:
+            outcome = "locked";
+            break;
+        }
+        std::printf("%s\n", outcome);
         return 0;
     }
     TestStore test;

@@ -3,6 +3,7 @@
 // press actions, window roles, Escape and forced text colours.
 
 #include "common/ink.h"
+#include "common/settingsstore.h"
 #include "common/ui/activation.h"
 #include "common/ui/fonts.h"
 #include "common/ui/frame.h"
@@ -60,6 +61,8 @@ private slots:
     void frameTakesWindowColour();
     void frameCaptionOnLine();
     void messageBoxSink();
+    void settingsNotSavedSaysWhy_data();
+    void settingsNotSavedSaysWhy();
     void activation();
     void keysClickAsMouse_data();
     void keysClickAsMouse();
@@ -347,6 +350,31 @@ void TestUi::messageBoxSink()
     QCOMPARE(shown.at(0).title, QStringLiteral("Tollimark211"));
     QCOMPARE(shown.at(0).text, QStringLiteral("だめです"));
     QCOMPARE(shown.at(0).icon, common::MessageIcon::Stop);
+}
+
+void TestUi::settingsNotSavedSaysWhy_data()
+{
+    QTest::addColumn<common::SaveFailure>("failure");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("read-only") << common::SaveFailure::Unwritable << "読み取り専用";
+    QTest::newRow("not a folder") << common::SaveFailure::NotAFolder << "「/home/u/.config」がフォルダーではない";
+    QTest::newRow("full disk") << common::SaveFailure::DiskFull << "ディスクに空きがありません";
+    QTest::newRow("locked") << common::SaveFailure::Locked << "別のプログラムが設定のファイルを使ったまま";
+}
+
+void TestUi::settingsNotSavedSaysWhy()
+{
+    QFETCH(common::SaveFailure, failure);
+    QFETCH(QString, why);
+    const QString text = common::settingsNotSavedText(QStringLiteral("/home/u/.config/Fennowick.ini"), failure);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringLiteral("設定を保存できませんでした。"));
+    QCOMPARE(lines.at(1), QStringLiteral("/home/u/.config/Fennowick.ini"));
+    QVERIFY2(lines.at(2).contains(why), qPrintable(lines.at(2)));
+    // Only the reason that applies: a full disk is not blamed on a read-only file.
+    if (failure != common::SaveFailure::Unwritable)
+        QVERIFY(!text.contains(QStringLiteral("読み取り専用")));
 }
 
 void TestUi::activation()
