@@ -46,10 +46,28 @@ QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from,
     return out;
 }
 
+// UTF-16 may hold half of a surrogate pair alone, which stands for no
+// character (and would turn into garbage wherever the text goes on).
+void replaceLoneSurrogates(QString &text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+}
+
 } // namespace
 
 TextEncoding detectEncoding(const QByteArray &bytes)
 {
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextEncoding::Utf16BE;
     // Strict UTF-8 in one pass: every sequence complete, no overlong forms,
     // no encoded surrogates, nothing beyond U+10FFFF. A Windows-Japanese
     // file fails at its first Japanese character, and a file that is not
@@ -98,14 +116,18 @@ TextEncoding detectEncoding(const QByteArray &bytes)
 
 QString decodeText(const QByteArray &bytes, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8) {
+    if (encoding != TextEncoding::Windows31J) {
         // Only the first byte-order mark is one; a second is text. The
         // decoder is told to keep it, so that exactly one is dropped here.
-        QStringDecoder utf8(QStringDecoder::Utf8,
-                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        QString text = utf8.decode(bytes);
+        const QStringDecoder::Encoding unicode = encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+            : encoding == TextEncoding::Utf16BE                                   ? QStringDecoder::Utf16BE
+                                                                                  : QStringDecoder::Utf8;
+        QStringDecoder decoder(unicode, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString text = decoder.decode(bytes);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);
+        if (isUtf16(encoding))
+            replaceLoneSurrogates(text);
         return text;
     }
     return QString::fromUtf8(iconvConvert(bytes, "UTF-8", "CP932", QByteArray("\xEF\xBF\xBD"), false));

@@ -2,7 +2,8 @@
 // Reading the suite's text files (descriptions, questions, answer keys,
 // explanations). They were written on Japanese Windows, so most are in the
 // Windows-Japanese code page with CR LF; files edited elsewhere may be UTF-8
-// with LF. Both read the same.
+// with LF, and an editor's "Unicode" saves UTF-16 with a byte-order mark.
+// All read the same.
 
 #include <QByteArray>
 #include <QString>
@@ -11,17 +12,25 @@
 
 namespace common {
 
-enum class TextEncoding { Utf8, Windows31J };
+enum class TextEncoding { Utf8, Windows31J, Utf16LE, Utf16BE };
 
-// UTF-8 when the bytes are strict UTF-8 (what Qt's strict decoder accepts: no
-// overlong forms, no encoded surrogates, no truncated sequences), otherwise
-// the Windows-Japanese code page (windows-31j). A Windows-Japanese file is
-// told apart at its first Japanese character, without decoding the rest.
+// UTF-16 (little or big endian) when the bytes begin with its byte-order
+// mark, which no Windows-Japanese or UTF-8 text can begin with. Otherwise
+// UTF-8 when the bytes are strict UTF-8 (what Qt's strict decoder accepts:
+// no overlong forms, no encoded surrogates, no truncated sequences), and
+// else the Windows-Japanese code page (windows-31j). A Windows-Japanese file
+// is told apart at its first Japanese character, without decoding the rest.
 TextEncoding detectEncoding(const QByteArray &bytes);
 
-// The bytes in the given encoding; one leading UTF-8 BOM is dropped (a second
-// one stays, as the character U+FEFF), and bytes the Windows code page
-// cannot map become U+FFFD.
+// Whether text in `encoding` stores a character in units of two bytes.
+constexpr bool isUtf16(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+}
+
+// The bytes in the given encoding; one leading byte-order mark is dropped (a
+// second one stays, as the character U+FEFF), and bytes the encoding cannot
+// map (an odd last byte of UTF-16, a lone surrogate) become U+FFFD.
 QString decodeText(const QByteArray &bytes, TextEncoding encoding);
 
 // decodeText(bytes, detectEncoding(bytes)).

@@ -1,4 +1,4 @@
-// Text decoding: the encoding decision, both decoders and the line split
+// Text decoding: the encoding decision, the decoders and the line split
 // that every description, question, key and explanation file goes through.
 
 #include "harness.h"
@@ -12,7 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = fuzzing::bytes(data, size);
     const common::TextEncoding encoding = common::detectEncoding(bytes);
 
-    // UTF-8 exactly when Qt's strict decoder takes the bytes without error.
+    // UTF-16 exactly behind its byte-order mark, and otherwise UTF-8 exactly
+    // when Qt's strict decoder takes the bytes without error.
+    const bool utf16Mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    FUZZ_CHECK(common::isUtf16(encoding) == utf16Mark);
     QStringDecoder strict(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString strictText = strict.decode(bytes);
     FUZZ_CHECK((encoding == common::TextEncoding::Utf8) == !strict.hasError());
@@ -21,6 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // byte-order mark only.
     const QString text = common::decodeText(bytes, encoding);
     FUZZ_CHECK(encoding != common::TextEncoding::Utf8 || text == strictText);
+    // A UTF-16 text has a character for every two bytes after the mark (the
+    // odd last byte one too), and no half of a surrogate pair alone.
+    if (common::isUtf16(encoding)) {
+        FUZZ_CHECK(text.size() == (bytes.size() - 1) / 2);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).isHighSurrogate()) {
+                FUZZ_CHECK(i + 1 < text.size() && text.at(i + 1).isLowSurrogate());
+                ++i;
+            } else {
+                FUZZ_CHECK(!text.at(i).isLowSurrogate());
+            }
+        }
+    }
 
     // Lines never hold a line end, and joining them gives the text back up
     // to its line ends.

@@ -132,6 +132,19 @@ void TestFiles::decode_data()
     // Only the first byte-order mark is dropped.
     QTest::newRow("utf8 with two BOMs") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xe6\x97\xa5")
                                         << QStringLiteral("\uFEFF日");
+    // An editor's "Unicode": UTF-16 behind its byte-order mark, either way
+    // round; what it cannot hold whole becomes U+FFFD.
+    QTest::newRow("utf16 LE") << QByteArray("\xff\xfe\xe5\x65\x2c\x67\x9e\x8a\r\x00\n\x00", 12)
+                              << QStringLiteral("日本語\r\n");
+    QTest::newRow("utf16 BE") << QByteArray("\xfe\xff\x65\xe5\x67\x2c\x8a\x9e", 8) << QStringLiteral("日本語");
+    QTest::newRow("utf16 LE, odd last byte") << QByteArray("\xff\xfe\x41\x00\x42", 5)
+                                             << QStringLiteral("A\uFFFD");
+    QTest::newRow("utf16 LE, lone surrogate") << QByteArray("\xff\xfe\x00\xd8\x41\x00", 6)
+                                              << QStringLiteral("\uFFFDA");
+    QTest::newRow("utf16 LE, two BOMs") << QByteArray("\xff\xfe\xff\xfe\x41\x00", 6)
+                                        << QStringLiteral("\uFEFFA");
+    QTest::newRow("utf16 LE, NUL kept") << QByteArray("\xff\xfe\x41\x00\x00\x00\x42\x00", 8)
+                                        << QString::fromUtf16(u"A\0B", 3);
 }
 
 void TestFiles::decode()
@@ -182,6 +195,9 @@ void TestFiles::readTextLines_data()
     QTest::newRow("empty lines kept") << (a + "\r\n\r\n\r\n" + i) << QStringList{"あ", "", "", "い"};
     QTest::newRow("mixed endings") << (a + "\r" + i + "\n" + a + "\r\n") << QStringList{"あ", "い", "あ"};
     QTest::newRow("utf8 LF") << QByteArray("\xe3\x81\x82\n\xe3\x81\x84\n") << QStringList{"あ", "い"};
+    QTest::newRow("utf16 LE CR LF") << QByteArray("\xff\xfe\x42\x30\r\x00\n\x00\x44\x30\r\x00\n\x00", 14)
+                                    << QStringList{"あ", "い"};
+    QTest::newRow("utf16 BE LF") << QByteArray("\xfe\xff\x30\x42\x00\n\x30\x44", 8) << QStringList{"あ", "い"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }
 
