@@ -119,17 +119,26 @@ public:
         return names + QAccessibleWidget::actionNames();
     }
 
+    // The action returns at once and the control is clicked on the event
+    // loop's next turn, as Qt's own buttons do: a click that opens a modal
+    // message box must not keep the screen reader waiting until the box is
+    // closed.
     void doAction(const QString &name) override
     {
-        if (name == pressAction()) {
-            if (widget()->isEnabled())
-                clickAsMouse(widget(), Qt::LeftButton);
-        } else if (name == showMenuAction()) {
-            if (widget()->isEnabled() && keyClicks(widget()) == KeyClicks::LeftAndRight)
-                clickAsMouse(widget(), Qt::RightButton);
-        } else {
+        Qt::MouseButton button = Qt::NoButton;
+        if (name == pressAction())
+            button = Qt::LeftButton;
+        else if (name == showMenuAction() && keyClicks(widget()) == KeyClicks::LeftAndRight)
+            button = Qt::RightButton;
+        else if (name != showMenuAction())
             QAccessibleWidget::doAction(name);
-        }
+        if (button == Qt::NoButton || !widget()->isEnabled())
+            return;
+        QWidget *control = widget();
+        QTimer::singleShot(0, control, [control, button] {
+            if (control->isEnabled())
+                clickAsMouse(control, button);
+        });
     }
 
     QStringList keyBindingsForAction(const QString &name) const override

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QFontInfo>
@@ -68,6 +69,7 @@ private slots:
     void keysClickAsMouse();
     void pressActions_data();
     void pressActions();
+    void pressActionDoesNotWaitForAModalBox();
     void windowRoles();
     void escapeCloses();
     void forcedTextUnderDarkPalette_data();
@@ -531,13 +533,59 @@ void TestUi::pressActions()
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()),
              clicks == int(common::KeyClicks::LeftAndRight));
+    // The action returns at once; the click follows on the event loop's
+    // next turn.
     actions->doAction(action);
-    QCOMPARE(f.reports.ups, ups);
+    QVERIFY(f.reports.ups.isEmpty());
+    QTRY_COMPARE(f.reports.ups, ups);
     QCOMPARE(f.reports.clicks, clicked);
-    // A disabled control does nothing.
+    // A disabled control does nothing, nor one disabled before its turn.
     f.control->setEnabled(false);
     actions->doAction(action);
+    QTest::qWait(20);
     QCOMPARE(f.reports.ups, ups);
+    f.control->setEnabled(true);
+    actions->doAction(action);
+    f.control->setEnabled(false);
+    QTest::qWait(20);
+    QCOMPARE(f.reports.ups, ups);
+}
+
+void TestUi::pressActionDoesNotWaitForAModalBox()
+{
+    // A button whose click opens a modal message box, as the make-10
+    // window's search does with digits it cannot search.
+    QWidget window;
+    auto *button = new common::GraphicalButton(QStringLiteral("検索"), &window);
+    common::makeClickable(button, QStringLiteral("検索"));
+    bool boxClosed = false;
+    connect(button, &QPushButton::clicked, &window, [&window, &boxClosed] {
+        common::messageBox(&window, QStringLiteral("Brenquist"), QStringLiteral("４桁の数字のみサポートしています"));
+        boxClosed = true;
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The box is closed as a user would, once it shows.
+    bool boxShown = false;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, &window, [&boxShown] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    user.start();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+    QElapsedTimer clock;
+    clock.start();
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!boxShown);
+    // The box opens on the next turn and waits for the user, not the
+    // screen reader.
+    QTRY_VERIFY(boxClosed);
+    QVERIFY(boxShown);
 }
 
 void TestUi::windowRoles()
