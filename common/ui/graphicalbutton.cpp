@@ -89,7 +89,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     p.setFont(fittingFont(font(), text(), face.size(), lines.width()));
     p.setPen(isEnabled() ? QColor(Qt::black) : QColor(Qt::gray));
     p.drawText(lines, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
-    if (hasFocus()) {
+    if (showsFocusMark(this)) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }

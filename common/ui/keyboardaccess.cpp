@@ -61,6 +61,7 @@ Qt::MouseButton clickKeyButton(const QWidget *control, const QKeyEvent *event)
 
 bool clickOnKey(QWidget *control, QKeyEvent *event)
 {
+    noteKeyboardUse(control);
     const Qt::MouseButton button = clickKeyButton(control, event);
     if (button == Qt::NoButton)
         return false;
@@ -68,6 +69,22 @@ bool clickOnKey(QWidget *control, QKeyEvent *event)
     if (!event->isAutoRepeat())
         clickAsMouse(control, button);
     return true;
+}
+
+bool showsFocusMark(const QWidget *control)
+{
+    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void noteKeyboardUse(QWidget *control)
+{
+    QWidget *window = control->window();
+    if (window->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    // The focused control shows its mark from now on.
+    if (QWidget *focused = window->focusWidget())
+        focused->update();
 }
 
 void paintFocusMark(QWidget *control)
@@ -193,13 +210,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        auto *control = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::KeyPress)
+            noteKeyboardUse(control);
         if (event->type() != QEvent::Paint || m_painting)
             return false;
-        auto *control = static_cast<QWidget *>(watched);
         m_painting = true;
         QCoreApplication::sendEvent(control, event);
         m_painting = false;
-        if (control->hasFocus())
+        if (showsFocusMark(control))
             paintFocusMark(control);
         return true;
     }

@@ -92,5 +92,11 @@ Qt::MouseButton clickKeyButton(const QWidget *control, const QKeyEvent *event);
 bool clickOnKey(QWidget *control, QKeyEvent *event);
 // The dotted focus rectangle just inside `control`, painted over it.
 void paintFocusMark(QWidget *control);
+// Whether `control` shows that it has the focus: only once the keyboard has
+// been used in its window (Tab, or a key on a control), as Qt's own styles
+// do, so a window used with the mouse shows no dotted marks.
+bool showsFocusMark(const QWidget *control);
+// Records that the keyboard has been used in `control`'s window.
+void noteKeyboardUse(QWidget *control);
 
 } // namespace common

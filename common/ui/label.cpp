@@ -108,7 +108,7 @@ void Label::contextMenuEvent(QContextMenuEvent *event)
 void Label::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus())
+    if (showsFocusMark(this))
         paintFocusMark(this);
 }
 

@@ -70,6 +70,7 @@ private slots:
     void pressActions_data();
     void pressActions();
     void pressActionDoesNotWaitForAModalBox();
+    void focusMarkOnlyAfterKeyboard();
     void windowRoles();
     void escapeCloses();
     void forcedTextUnderDarkPalette_data();
@@ -586,6 +587,73 @@ void TestUi::pressActionDoesNotWaitForAModalBox()
     // screen reader.
     QTRY_VERIFY(boxClosed);
     QVERIFY(boxShown);
+}
+
+namespace {
+
+// Whether the dotted focus rectangle runs along the top inside `control`
+// (a label draws it one pixel in, a graphical button inside its bevel).
+bool showsDottedMark(QWidget *control)
+{
+    const QImage image = control->grab().toImage();
+    for (int y = 1; y <= 3; ++y) {
+        int dark = 0;
+        for (int x = 4; x < image.width() - 4; ++x)
+            dark += qGray(image.pixel(x, y)) < 64;
+        if (dark > (image.width() - 8) / 4)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestUi::focusMarkOnlyAfterKeyboard()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *first = new common::Label(QString(), &window);
+    auto *second = new common::GraphicalButton(QString(), &window);
+    for (QWidget *control : {static_cast<QWidget *>(first), static_cast<QWidget *>(second)}) {
+        control->resize(80, 30);
+        common::makeClickable(control, QStringLiteral("名前"));
+    }
+    first->setOpaque(Qt::white);
+    second->move(100, 0);
+    second->setBackColor(Qt::white);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(0); // labels take the focus from the event loop's first turn
+
+    // Given the focus by the program, or by a click: no mark.
+    first->setFocus(Qt::OtherFocusReason);
+    QVERIFY(first->hasFocus());
+    QVERIFY(!showsDottedMark(first));
+    QTest::mouseClick(second, Qt::LeftButton);
+    second->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!showsDottedMark(second));
+
+    // Once the keyboard has been used, the control with the focus shows it.
+    QTest::keyClick(second, Qt::Key_Tab);
+    QTRY_VERIFY(first->hasFocus());
+    QVERIFY(showsDottedMark(first));
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTRY_VERIFY(second->hasFocus());
+    QVERIFY(showsDottedMark(second));
+
+    // A key on a control counts as the keyboard too.
+    QWidget other;
+    auto *label = new common::Label(QString(), &other);
+    label->resize(80, 30);
+    label->setOpaque(Qt::white);
+    common::makeClickable(label, QStringLiteral("名前"));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::qWait(0);
+    label->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!showsDottedMark(label));
+    QTest::keyClick(label, Qt::Key_Space);
+    QVERIFY(showsDottedMark(label));
 }
 
 void TestUi::windowRoles()
