@@ -22,8 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0, fonts-ipafont-gothic, fonts-ipafont-mincho, timgm6mb-soundfont | fluid-soundfont-gm")
-# Qt's own texts in Japanese; without them the programs still run.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own texts in Japanese, and Qt's Wayland platform so that the programs
+# run as native clients of a Wayland desktop; without them the programs
+# still run (in English dialogs, or through the desktop's X11 layer).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 # The synopsis is the summary above; this is the text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Fennowick is a suite of five small desktop programs for families and
 learners, all in Japanese: the menu Tollimark with music, the colour lab
