@@ -5,7 +5,7 @@
 // description. The window plays the suite's music when it opens, restarts
 // or stops it on background clicks, and rotates the button colours.
 
-#include "form1.h"
+#include "descriptionviewer.h"
 #include "rotation.h"
 
 #include <QPointer>
@@ -21,32 +21,23 @@ class Label;
 
 namespace tollimark {
 
-class Form3 final : public QWidget
+class MenuWindow final : public QWidget
 {
     Q_OBJECT
 public:
     // `appFolder` is where the programs, sounds and texts lie; by default the
     // launcher's own folder.
-    explicit Form3(const QString &appFolder = QString(), QWidget *parent = nullptr);
-    ~Form3() override;
+    explicit MenuWindow(const QString &appFolder = QString(), QWidget *parent = nullptr);
+    ~MenuWindow() override;
 
-    bool isOrdinaryFile(const QString &path) const;
+    common::Label *titleLabel = nullptr;
+    // In the order of the menu: Veskalind, Brenquist, Hobrenzel, Quendrilo.
+    std::array<common::GraphicalButton *, 4> programButtons{};
+    QTimer colourTimer;
 
-    common::Label *Label1 = nullptr;
-    common::GraphicalButton *Command1 = nullptr;
-    common::GraphicalButton *Command2 = nullptr;
-    common::GraphicalButton *Command3 = nullptr;
-    common::GraphicalButton *Command4 = nullptr;
-    QTimer Timer1;
-
-    // The program buttons in table order (Command1 is index 0).
-    common::GraphicalButton *button(int index) const { return m_buttons.at(index); }
     int colourStep() const { return m_rotation.step(); }
     QString appFolder() const { return m_appFolder; }
-    Form1 *viewer() const { return m_viewer; }
-
-    void Timer1_Timer();
-    void Form_Activate();
+    DescriptionViewer *viewer() const { return m_viewer; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -55,23 +46,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Form_Load();
-    void playMusicAtLoad();
-    void paintButtons(const ColourRotation::Colours &colours);
-    void CommandN_MouseUp(int index, int button);
-    void Label1_MouseUp(int button, QPoint pos);
-    void Form_MouseUp(int button);
-    void Form_Unload();
-    void ShowDescription();
+    void startMusicOnce();
+    void startColourRotation();
+    void rotateColours();
+    void paintProgramButtons(const ColourRotation::Colours &colours);
+    void startOrDescribeProgram(int program, int mouseButton);
+    void showAboutOrSuiteDescription(int mouseButton);
+    void restartOrStopMusic(int mouseButton);
+    // `name` is the description text's name ("Veskalind" for
+    // "Veskalindについて.txt").
+    void showDescription(const QString &name);
     // Opens and plays a sound file; false (after the stop-icon message) when
     // the file could not be opened. With no audio output at all the first
     // sound tells so and every handler goes on, silent.
     bool openAndPlay(const QString &file);
 
-    std::array<common::GraphicalButton *, 4> m_buttons{};
-    QPointer<Form1> m_viewer;
+    QPointer<DescriptionViewer> m_viewer;
     QString m_appFolder;
-    QString m_descriptionName;
     ColourRotation m_rotation;
     bool m_musicStarted = false;
     bool m_titleFitted = false;

@@ -6,11 +6,11 @@
 
 namespace tollimark {
 
-class Form1 final : public common::TextViewer
+class DescriptionViewer final : public common::TextViewer
 {
     Q_OBJECT
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    explicit DescriptionViewer(QWidget *parent = nullptr);
 };
 
 } // namespace tollimark

@@ -1,8 +1,8 @@
-#include "form3.h"
+#include "menuwindow.h"
 
-#include "form1.h"
+#include "aboutbox.h"
+#include "descriptionviewer.h"
 #include "launcher.h"
-#include "module1.h"
 
 #include "common/appfolder.h"
 #include "common/sound.h"
@@ -63,7 +63,7 @@ const QString kRightClick = QStringLiteral("/サウンド/GS1.WAV");
 
 } // namespace
 
-Form3::Form3(const QString &appFolder, QWidget *parent)
+MenuWindow::MenuWindow(const QString &appFolder, QWidget *parent)
     : QWidget(parent)
     , m_appFolder(appFolder.isNull() ? common::appFolder() : appFolder)
 {
@@ -73,92 +73,76 @@ Form3::Form3(const QString &appFolder, QWidget *parent)
     common::setBackColor(this, common::rgb(0x00FF00));
     common::resizeTwips(this, 3972, 3240);
 
-    Label1 = new common::Label(QStringLiteral("Fennowick"), this);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setBorder(common::Label::Border::FixedSingle);
-    Label1->setOpaque(common::rgb(0x0000FF));
-    Label1->setForeColor(common::rgb(0xFFFF00));
-    Label1->setFont(common::windowFont(common::kGothicFace, 19.8, true));
-    Label1->setToolTip(QStringLiteral("クリックでバージョン情報"));
-    common::placeTwips(Label1, 240, 240, 3495, 495);
-    connect(Label1, &common::Label::mouseUp, this, &Form3::Label1_MouseUp);
+    titleLabel = new common::Label(QStringLiteral("Fennowick"), this);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setBorder(common::Label::Border::FixedSingle);
+    titleLabel->setOpaque(common::rgb(0x0000FF));
+    titleLabel->setForeColor(common::rgb(0xFFFF00));
+    titleLabel->setFont(common::windowFont(common::kGothicFace, 19.8, true));
+    titleLabel->setToolTip(QStringLiteral("クリックでバージョン情報"));
+    common::placeTwips(titleLabel, 240, 240, 3495, 495);
+    connect(titleLabel, &common::Label::mouseUp, this, &MenuWindow::showAboutOrSuiteDescription);
     // By keys as by the mouse: Space or Return the about box, the
     // context-menu key the suite's description.
-    common::makeClickable(Label1, QStringLiteral("Fennowick"), common::KeyClicks::LeftAndRight);
-    Label1->setAccessibleDescription(QStringLiteral("押すとバージョン情報、メニュー キーで説明"));
+    common::makeClickable(titleLabel, QStringLiteral("Fennowick"), common::KeyClicks::LeftAndRight);
+    titleLabel->setAccessibleDescription(QStringLiteral("押すとバージョン情報、メニュー キーで説明"));
 
     for (int i = 0; i < 4; ++i) {
         auto *b = new common::GraphicalButton(QString::fromUtf8(kPrograms[i].caption), this);
         b->setFont(common::windowFont(common::kGothicFace, 16.2, true));
         b->setCursor(common::pointingHandCursor());
         common::placeTwips(b, kButtonX[i], kButtonY[i], 1575, 975);
-        connect(b, &common::GraphicalButton::mouseUp, this, [this, i](int button, QPoint) {
-            CommandN_MouseUp(i, button);
+        connect(b, &common::GraphicalButton::mouseUp, this, [this, i](int mouseButton, QPoint) {
+            startOrDescribeProgram(i, mouseButton);
         });
         // Space or Return starts the program, the context-menu key shows its
         // description.
         common::makeClickable(b, b->text(), common::KeyClicks::LeftAndRight);
         b->setAccessibleDescription(QStringLiteral("押すと起動、メニュー キーで説明"));
-        m_buttons[i] = b;
+        programButtons[i] = b;
     }
-    Command1 = m_buttons[0];
-    Command2 = m_buttons[1];
-    Command3 = m_buttons[2];
-    Command4 = m_buttons[3];
-    paintButtons(ColourRotation::designColours());
+    paintProgramButtons(ColourRotation::designColours());
     // The first program's button has the focus at start, the title label
     // comes first by Tab from the last button.
-    Command1->setFocus();
+    programButtons[0]->setFocus();
 
     // The rotation waits for the window's first activation to set its interval.
-    connect(&Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
+    connect(&colourTimer, &QTimer::timeout, this, &MenuWindow::rotateColours);
     auto *activation = new common::ActivationWatcher(this);
-    connect(activation, &common::ActivationWatcher::activated, this, &Form3::Form_Activate);
+    connect(activation, &common::ActivationWatcher::activated, this, &MenuWindow::startColourRotation);
 
     common::centreOnScreen(this);
-
-    Form_Load();
 }
 
-Form3::~Form3() = default;
+MenuWindow::~MenuWindow() = default;
 
-bool Form3::isOrdinaryFile(const QString &path) const
-{
-    return common::isOrdinaryFile(path);
-}
-
-void Form3::Form_Load()
-{
-    m_rotation = ColourRotation();
-}
-
-void Form3::paintEvent(QPaintEvent *event)
+void MenuWindow::paintEvent(QPaintEvent *event)
 {
     // The title is fitted to its box as the window is first drawn (the
     // window is drawn before its controls): measuring text needs the
     // system's fonts set up, which would hold back the window's appearance.
     if (!m_titleFitted) {
         m_titleFitted = true;
-        common::fitFont(Label1, Label1->font());
+        common::fitFont(titleLabel, titleLabel->font());
     }
     QWidget::paintEvent(event);
     // The music starts as soon as the menu has been drawn on the screen:
     // opening the tune takes longer than drawing the whole menu, which must
     // not wait for it.
     if (!m_musicStarted && isVisible())
-        QTimer::singleShot(0, this, &Form3::playMusicAtLoad);
+        QTimer::singleShot(0, this, &MenuWindow::startMusicOnce);
 }
 
-void Form3::showEvent(QShowEvent *event)
+void MenuWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // A menu that is not drawn at once (started minimized, or covered)
     // still starts its music.
     if (!m_musicStarted)
-        QTimer::singleShot(kMusicAtLatestMs, this, &Form3::playMusicAtLoad);
+        QTimer::singleShot(kMusicAtLatestMs, this, &MenuWindow::startMusicOnce);
 }
 
-void Form3::playMusicAtLoad()
+void MenuWindow::startMusicOnce()
 {
     if (m_musicStarted)
         return;
@@ -166,76 +150,73 @@ void Form3::playMusicAtLoad()
     openAndPlay(m_appFolder + kMusic);
 }
 
-void Form3::Form_Activate()
+void MenuWindow::startColourRotation()
 {
-    if (Timer1.interval() != ColourRotation::kIntervalMs || !Timer1.isActive())
-        Timer1.start(ColourRotation::kIntervalMs);
+    if (colourTimer.interval() != ColourRotation::kIntervalMs || !colourTimer.isActive())
+        colourTimer.start(ColourRotation::kIntervalMs);
 }
 
-void Form3::Timer1_Timer()
+void MenuWindow::rotateColours()
 {
-    paintButtons(m_rotation.tick());
+    paintProgramButtons(m_rotation.tick());
 }
 
-void Form3::paintButtons(const ColourRotation::Colours &colours)
+void MenuWindow::paintProgramButtons(const ColourRotation::Colours &colours)
 {
     for (int i = 0; i < 4; ++i)
-        m_buttons[i]->setBackColor(common::rgb(colours[i]));
+        programButtons[i]->setBackColor(common::rgb(colours[i]));
 }
 
-bool Form3::openAndPlay(const QString &file)
+bool MenuWindow::openAndPlay(const QString &file)
 {
     return common::playSoundOrReport(this, kAppTitle, file);
 }
 
-void Form3::CommandN_MouseUp(int index, int button)
+void MenuWindow::startOrDescribeProgram(int program, int mouseButton)
 {
     common::stopSound();
-    const Program &program = kPrograms[index];
-    if (button == common::LeftButton) {
+    const Program &chosen = kPrograms[program];
+    if (mouseButton == common::LeftButton) {
         if (!openAndPlay(m_appFolder + kClick))
             return;
         // Started directly, with no shell in between: the path is one argument.
-        QProcess::startDetached(m_appFolder + QString::fromUtf8(program.file), {}, m_appFolder);
-    } else if (button == common::RightButton) {
+        QProcess::startDetached(m_appFolder + QString::fromUtf8(chosen.file), {}, m_appFolder);
+    } else if (mouseButton == common::RightButton) {
         if (!openAndPlay(m_appFolder + kRightClick))
             return;
-        m_descriptionName = QString::fromUtf8(program.description);
-        ShowDescription();
+        showDescription(QString::fromUtf8(chosen.description));
     }
 }
 
-void Form3::Label1_MouseUp(int button, QPoint)
+void MenuWindow::showAboutOrSuiteDescription(int mouseButton)
 {
-    if (button == common::LeftButton) {
-        ShowAboutBox();
-    } else if (button == common::RightButton) {
-        m_descriptionName = QStringLiteral("Fennowick");
-        ShowDescription();
-    }
+    if (mouseButton == common::LeftButton)
+        showAboutBox();
+    else if (mouseButton == common::RightButton)
+        showDescription(QStringLiteral("Fennowick"));
 }
 
-void Form3::mouseReleaseEvent(QMouseEvent *event)
+void MenuWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
-    Form_MouseUp(common::buttonCode(event->button()));
+    restartOrStopMusic(common::buttonCode(event->button()));
 }
 
-void Form3::Form_MouseUp(int button)
+void MenuWindow::restartOrStopMusic(int mouseButton)
 {
     const QString music = m_appFolder + kMusic;
-    if (isOrdinaryFile(music) && button == common::LeftButton) {
+    if (common::isOrdinaryFile(music) && mouseButton == common::LeftButton) {
         openAndPlay(music);
-    } else if (button == common::RightButton) {
+    } else if (mouseButton == common::RightButton) {
         common::stopSound();
     }
 }
 
-void Form3::ShowDescription()
+void MenuWindow::showDescription(const QString &name)
 {
-    const QString path = m_appFolder + QStringLiteral("/Fennowicktext/") + m_descriptionName
-        + QStringLiteral("について.txt");
-    const std::optional<QStringList> lines = isOrdinaryFile(path) ? common::readTextLines(path) : std::nullopt;
+    const QString path = m_appFolder + QStringLiteral("/Fennowicktext/") + name + QStringLiteral("について.txt");
+    const std::optional<QStringList> lines = common::isOrdinaryFile(path) ? common::readTextLines(path)
+                                                                          : std::nullopt;
     if (!lines) {
         common::messageBox(this, kAppTitle,
                            QStringLiteral("ファイルが見つかりません。\n"
@@ -244,21 +225,17 @@ void Form3::ShowDescription()
     }
     // One viewer only: a second description replaces the first.
     if (!m_viewer)
-        m_viewer = new Form1;
+        m_viewer = new DescriptionViewer;
     common::showModeless(m_viewer);
-    m_viewer->setWindowTitle(m_descriptionName + QStringLiteral("について"));
+    m_viewer->setWindowTitle(name + QStringLiteral("について"));
     m_viewer->showLines(*lines);
 }
 
-void Form3::closeEvent(QCloseEvent *event)
+void MenuWindow::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
-    QWidget::closeEvent(event);
-}
-
-void Form3::Form_Unload()
-{
+    // Closing the menu silences the suite's music and sounds.
     common::stopSound();
+    QWidget::closeEvent(event);
 }
 
 } // namespace tollimark

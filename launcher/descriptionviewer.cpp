@@ -1,11 +1,11 @@
-#include "form1.h"
+#include "descriptionviewer.h"
 
 #include "common/ui/pictures.h"
 #include "common/ui/textviewer.h"
 
 namespace tollimark {
 
-Form1::Form1(QWidget *parent)
+DescriptionViewer::DescriptionViewer(QWidget *parent)
     : TextViewer({.width = 5772, .height = 4212, .fixedBorder = false, .textFace = common::kGothicFace},
                  parent)
 {
