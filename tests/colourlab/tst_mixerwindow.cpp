@@ -3,10 +3,10 @@
 // dots, and the double-click that opens the picker. Colours are read from
 // the grabbed window.
 
-#include "colourlab/form2.h"
-#include "colourlab/form5.h"
+#include "colourlab/colourlabwindows.h"
+#include "colourlab/mixerwindow.h"
+#include "colourlab/pickerwindow.h"
 #include "guihelpers.h"
-#include "colourlab/windows.h"
 
 #include "common/accessibility.h"
 #include "common/ui/frame.h"
@@ -50,7 +50,7 @@ QRect subControlRect(QScrollBar *bar, QStyle::SubControl part)
 
 } // namespace
 
-class TestMixer final : public QObject
+class TestMixerWindow final : public QObject
 {
     Q_OBJECT
 private slots:
@@ -78,37 +78,31 @@ private slots:
     void mixerByKeyboardAlone();
 
 private:
-    Form2 *form() const { return m_windows->mixer(); }
-    QScrollBar *bar(int i) const
-    {
-        return std::array{form()->HScroll1, form()->HScroll2, form()->HScroll3}[i];
-    }
-    common::Label *valueLabel(int i) const
-    {
-        return std::array{form()->Label13, form()->Label14, form()->Label15}[i];
-    }
+    MixerWindow *mixer() const { return m_windows->mixer(); }
+    QScrollBar *bar(int i) const { return mixer()->colourBars.at(i); }
+    common::Label *valueLabel(int i) const { return mixer()->valueLabels.at(i); }
+    common::Label *swatch(int i) const { return mixer()->swatches.at(i); }
 
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<ColourLabWindows> m_windows;
 };
 
-void TestMixer::init()
+void TestMixerWindow::init()
 {
-    m_windows = std::make_unique<Windows>();
-    Form2 &mixer = m_windows->showMixer();
-    QVERIFY(QTest::qWaitForWindowExposed(&mixer));
+    m_windows = std::make_unique<ColourLabWindows>();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_windows->showMixer()));
 }
 
-void TestMixer::cleanup()
+void TestMixerWindow::cleanup()
 {
     m_windows.reset();
     common::setMessageBoxSink({});
 }
 
-void TestMixer::startState()
+void TestMixerWindow::startState()
 {
-    QCOMPARE(form()->windowTitle(), u"Veskalind"_qs);
-    QCOMPARE(form()->size(), QSize(315, 219));
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::black));
+    QCOMPARE(mixer()->windowTitle(), u"Veskalind"_qs);
+    QCOMPARE(mixer()->size(), QSize(315, 219));
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(Qt::black));
     QCOMPARE(bar(0)->value(), 1);
     QCOMPARE(bar(1)->value(), 1);
     QCOMPARE(bar(2)->value(), 0);
@@ -118,14 +112,14 @@ void TestMixer::startState()
         QCOMPARE(bar(i)->pageStep(), 17);
         QCOMPARE(valueLabel(i)->text(), u"0"_qs);
     }
-    QCOMPARE(form()->Label16->text(), QString());
+    QCOMPARE(mixer()->colourNumberLabel->text(), QString());
     // The value labels in their own colours.
-    QCOMPARE(shownColour(form()->Label13, QPoint(2, 2)), QColor(0xFF, 0, 0));
-    QCOMPARE(shownColour(form()->Label14, QPoint(2, 2)), QColor(0, 0xFF, 0));
-    QCOMPARE(shownColour(form()->Label15, QPoint(2, 2)), QColor(0, 0, 0xFF));
+    QCOMPARE(shownColour(valueLabel(0), QPoint(2, 2)), QColor(0xFF, 0, 0));
+    QCOMPARE(shownColour(valueLabel(1), QPoint(2, 2)), QColor(0, 0xFF, 0));
+    QCOMPARE(shownColour(valueLabel(2), QPoint(2, 2)), QColor(0, 0, 0xFF));
 }
 
-void TestMixer::userMovesBar_data()
+void TestMixerWindow::userMovesBar_data()
 {
     QTest::addColumn<int>("barIndex");
     QTest::addColumn<int>("part"); // QStyle::SubControl
@@ -139,7 +133,7 @@ void TestMixer::userMovesBar_data()
     QTest::newRow("blue right arrow") << 2 << int(QStyle::SC_ScrollBarAddLine) << 1 << QColor(0, 0, 1);
 }
 
-void TestMixer::userMovesBar()
+void TestMixerWindow::userMovesBar()
 {
     QFETCH(int, barIndex);
     QFETCH(int, part);
@@ -151,10 +145,10 @@ void TestMixer::userMovesBar()
     QTest::mouseClick(b, Qt::LeftButton, {}, r.center());
     QCOMPARE(b->value(), value);
     QCOMPARE(valueLabel(barIndex)->text(), QString::number(value));
-    QCOMPARE(shownColour(form(), kOpenSpot), colour);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), colour);
 }
 
-void TestMixer::thumbDragChangesAtItsEnd()
+void TestMixerWindow::thumbDragChangesAtItsEnd()
 {
     QScrollBar *b = bar(0);
     QSignalSpy changes(b, &QScrollBar::valueChanged);
@@ -168,49 +162,49 @@ void TestMixer::thumbDragChangesAtItsEnd()
     // While the thumb moves the colour and the label stay.
     QVERIFY(b->sliderPosition() > 100);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(form()->Label13->text(), u"0"_qs);
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::black));
+    QCOMPARE(valueLabel(0)->text(), u"0"_qs);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(Qt::black));
 
     QTest::mouseRelease(b, Qt::LeftButton, {}, to);
     QCOMPARE(changes.count(), 1);
     const int red = b->value();
     QVERIFY(red > 100 && red < 160);
-    QCOMPARE(form()->Label13->text(), QString::number(red));
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(red, 0, 0));
+    QCOMPARE(valueLabel(0)->text(), QString::number(red));
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(red, 0, 0));
 }
 
-void TestMixer::fullRedShowsFFInCyan()
+void TestMixerWindow::fullRedShowsFFInCyan()
 {
     QTest::keyClick(bar(0), Qt::Key_End);
     QCOMPARE(bar(0)->value(), 255);
-    QCOMPARE(form()->Label13->text(), u"255"_qs);
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0xFF, 0, 0));
+    QCOMPARE(valueLabel(0)->text(), u"255"_qs);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(0xFF, 0, 0));
 
-    testgui::pointAt(form(), kOpenSpot);
-    QCOMPARE(form()->Label16->text(), u"FF"_qs);
-    QVERIFY(showsColour(form()->Label16, QColor(0x00, 0xFF, 0xFF)));
+    testgui::pointAt(mixer(), kOpenSpot);
+    QCOMPARE(mixer()->colourNumberLabel->text(), u"FF"_qs);
+    QVERIFY(showsColour(mixer()->colourNumberLabel, QColor(0x00, 0xFF, 0xFF)));
     // Moving without a button draws nothing.
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0xFF, 0, 0));
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(0xFF, 0, 0));
 }
 
-void TestMixer::swatches_data()
+void TestMixerWindow::swatches_data()
 {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("colour");
     const std::array<QColor, 12> colours{QColor(0, 0, 0),       QColor(0, 0, 255),     QColor(0, 255, 0),
                                          QColor(0, 255, 255),   QColor(255, 0, 0),     QColor(255, 0, 255),
                                          QColor(255, 255, 0),   QColor(255, 255, 255), QColor(255, 125, 150),
                                          QColor(150, 125, 255), QColor(0, 125, 0),     QColor(255, 150, 125)};
     for (int i = 0; i < 12; ++i)
-        QTest::addRow("Label%d %s", i + 1, qPrintable(colours[i].name())) << i + 1 << colours[i];
+        QTest::addRow("swatch %d %s", i + 1, qPrintable(colours[i].name())) << i << colours[i];
 }
 
-void TestMixer::swatches()
+void TestMixerWindow::swatches()
 {
-    QFETCH(int, number);
+    QFETCH(int, index);
     QFETCH(QColor, colour);
-    common::Label *swatch = form()->swatchLabel(number);
-    QCOMPARE(shownColour(swatch, QPoint(swatch->width() / 2, swatch->height() / 2)), colour);
+    common::Label *clicked = swatch(index);
+    QCOMPARE(shownColour(clicked, QPoint(clicked->width() / 2, clicked->height() / 2)), colour);
 
     std::array<std::unique_ptr<QSignalSpy>, 3> spies;
     for (int i = 0; i < 3; ++i)
@@ -218,8 +212,8 @@ void TestMixer::swatches()
     const std::array<int, 3> start{1, 1, 0};
     const std::array<int, 3> target{colour.red(), colour.green(), colour.blue()};
 
-    QTest::mouseClick(swatch, Qt::LeftButton);
-    QCOMPARE(shownColour(form(), kOpenSpot), colour);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), colour);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(bar(i)->value(), target[i]);
         // A bar that already stood there runs no handler, and its label
@@ -229,135 +223,135 @@ void TestMixer::swatches()
     }
 }
 
-void TestMixer::sameSwatchAgainRunsNoHandler()
+void TestMixerWindow::sameSwatchAgainRunsNoHandler()
 {
-    QTest::mouseClick(form()->swatchLabel(10), Qt::LeftButton);
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
-    testgui::moveWithButtons(form(), kOpenSpot, Qt::LeftButton);
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(255 - 0x96, 255 - 0x7D, 0));
+    QTest::mouseClick(swatch(9), Qt::LeftButton);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
+    testgui::moveWithButtons(mixer(), kOpenSpot, Qt::LeftButton);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(255 - 0x96, 255 - 0x7D, 0));
 
     QSignalSpy red(bar(0), &QScrollBar::valueChanged);
     QSignalSpy blue(bar(2), &QScrollBar::valueChanged);
-    QTest::mouseClick(form()->swatchLabel(10), Qt::LeftButton);
+    QTest::mouseClick(swatch(9), Qt::LeftButton);
     QCOMPARE(red.count(), 0);
     QCOMPARE(blue.count(), 0);
     // Setting the background colour clears the surface even when it is the same.
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
 }
 
-void TestMixer::dots_data()
+void TestMixerWindow::dots_data()
 {
-    QTest::addColumn<int>("swatch");
+    QTest::addColumn<int>("swatchIndex");
     QTest::addColumn<Qt::MouseButtons>("buttons");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("left on black") << 1 << Qt::MouseButtons(Qt::LeftButton) << true;
-    QTest::newRow("left on pink") << 9 << Qt::MouseButtons(Qt::LeftButton) << true;
-    QTest::newRow("left and right") << 1 << (Qt::LeftButton | Qt::RightButton) << false;
-    QTest::newRow("left and middle") << 9 << (Qt::LeftButton | Qt::MiddleButton) << false;
-    QTest::newRow("right alone") << 1 << Qt::MouseButtons(Qt::RightButton) << false;
-    QTest::newRow("no button") << 9 << Qt::MouseButtons() << false;
+    QTest::newRow("left on black") << 0 << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("left on pink") << 8 << Qt::MouseButtons(Qt::LeftButton) << true;
+    QTest::newRow("left and right") << 0 << (Qt::LeftButton | Qt::RightButton) << false;
+    QTest::newRow("left and middle") << 8 << (Qt::LeftButton | Qt::MiddleButton) << false;
+    QTest::newRow("right alone") << 0 << Qt::MouseButtons(Qt::RightButton) << false;
+    QTest::newRow("no button") << 8 << Qt::MouseButtons() << false;
 }
 
-void TestMixer::dots()
+void TestMixerWindow::dots()
 {
-    QFETCH(int, swatch);
+    QFETCH(int, swatchIndex);
     QFETCH(Qt::MouseButtons, buttons);
     QFETCH(bool, drawn);
-    QTest::mouseClick(form()->swatchLabel(swatch), Qt::LeftButton);
-    const QColor back = shownColour(form(), kOpenSpot);
+    QTest::mouseClick(swatch(swatchIndex), Qt::LeftButton);
+    const QColor back = shownColour(mixer(), kOpenSpot);
     const QColor inverse(255 - back.red(), 255 - back.green(), 255 - back.blue());
 
     const QList<QPoint> trail{QPoint(30, 30), QPoint(45, 30), QPoint(60, 40)};
     for (const QPoint &p : trail)
-        testgui::moveWithButtons(form(), p, buttons);
+        testgui::moveWithButtons(mixer(), p, buttons);
     for (const QPoint &p : trail) {
         const QColor expected = drawn ? inverse : back;
-        QCOMPARE(shownColour(form(), p), expected);
+        QCOMPARE(shownColour(mixer(), p), expected);
         // Five pixels across: two either side of the pointer, not three.
-        QCOMPARE(shownColour(form(), p + QPoint(2, 0)), expected);
-        QCOMPARE(shownColour(form(), p + QPoint(0, -2)), expected);
-        QCOMPARE(shownColour(form(), p + QPoint(-3, 0)), back);
-        QCOMPARE(shownColour(form(), p + QPoint(0, 3)), back);
+        QCOMPARE(shownColour(mixer(), p + QPoint(2, 0)), expected);
+        QCOMPARE(shownColour(mixer(), p + QPoint(0, -2)), expected);
+        QCOMPARE(shownColour(mixer(), p + QPoint(-3, 0)), back);
+        QCOMPARE(shownColour(mixer(), p + QPoint(0, 3)), back);
     }
-    QCOMPARE(shownColour(form(), QPoint(38, 30)), back);
-    QVERIFY(showsColour(form()->Label16, inverse));
+    QCOMPARE(shownColour(mixer(), QPoint(38, 30)), back);
+    QVERIFY(showsColour(mixer()->colourNumberLabel, inverse));
 
     // The hex text is the surface colour under the pointer, dot included.
-    testgui::pointAt(form(), trail[0]);
+    testgui::pointAt(mixer(), trail[0]);
     const QColor under = drawn ? inverse : back;
-    QCOMPARE(form()->Label16->text(),
+    QCOMPARE(mixer()->colourNumberLabel->text(),
              QString::number(under.red() + 256 * under.green() + 65536 * under.blue(), 16).toUpper());
 }
 
-void TestMixer::dotsWipedByNextColour()
+void TestMixerWindow::dotsWipedByNextColour()
 {
-    testgui::moveWithButtons(form(), kOpenSpot, Qt::LeftButton);
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::white));
+    testgui::moveWithButtons(mixer(), kOpenSpot, Qt::LeftButton);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(Qt::white));
     // Dots survive a repaint of the whole window.
-    form()->repaint();
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::white));
+    mixer()->repaint();
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(Qt::white));
 
     QTest::mouseClick(bar(2), Qt::LeftButton, {}, subControlRect(bar(2), QStyle::SC_ScrollBarAddLine).center());
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0, 0, 1));
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(0, 0, 1));
 }
 
-void TestMixer::pointerOffTheSurface_data()
+void TestMixerWindow::pointerOffTheSurface_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("the large label") << "Label16";
-    QTest::newRow("the scroll bar frame") << "Frame1";
-    QTest::newRow("the swatch frame") << "Frame2";
+    QTest::newRow("the large label") << "colourNumberLabel";
+    QTest::newRow("the scroll bar frame") << "barFrame";
+    QTest::newRow("the swatch frame") << "swatchFrame";
 }
 
-void TestMixer::pointerOffTheSurface()
+void TestMixerWindow::pointerOffTheSurface()
 {
     QFETCH(QString, control);
-    QWidget *w = control == u"Label16" ? static_cast<QWidget *>(form()->Label16)
-        : control == u"Frame1"         ? static_cast<QWidget *>(form()->Frame1)
-                                       : static_cast<QWidget *>(form()->Frame2);
-    QTest::mouseClick(form()->swatchLabel(8), Qt::LeftButton);
-    testgui::pointAt(form(), kOpenSpot);
-    QCOMPARE(form()->Label16->text(), u"FFFFFF"_qs);
-    QTest::mouseClick(form()->swatchLabel(2), Qt::LeftButton);
+    QWidget *w = control == u"colourNumberLabel" ? static_cast<QWidget *>(mixer()->colourNumberLabel)
+        : control == u"barFrame"                 ? static_cast<QWidget *>(mixer()->barFrame)
+                                                 : static_cast<QWidget *>(mixer()->swatchFrame);
+    QTest::mouseClick(swatch(7), Qt::LeftButton);
+    testgui::pointAt(mixer(), kOpenSpot);
+    QCOMPARE(mixer()->colourNumberLabel->text(), u"FFFFFF"_qs);
+    QTest::mouseClick(swatch(1), Qt::LeftButton);
     // Over a control the window's own pointer step does not run (it would
     // read the new blue), nor does a double-click open the picker.
     testgui::moveTo(w, QPoint(3, 3));
-    QCOMPARE(form()->Label16->text(), u"FFFFFF"_qs);
+    QCOMPARE(mixer()->colourNumberLabel->text(), u"FFFFFF"_qs);
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
     QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(!m_windows->picker());
 }
 
-void TestMixer::doubleClickOpensPicker()
+void TestMixerWindow::doubleClickOpensPicker()
 {
-    QTest::mouseDClick(form(), Qt::LeftButton, {}, kOpenSpot);
+    QTest::mouseDClick(mixer(), Qt::LeftButton, {}, kOpenSpot);
     QVERIFY(m_windows->picker());
     QVERIFY(m_windows->picker()->isVisible());
     QCOMPARE(m_windows->picker()->windowTitle(), u"Drubenor"_qs);
     // The mixer stays as it was.
-    QVERIFY(form()->isVisible());
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(Qt::black));
+    QVERIFY(mixer()->isVisible());
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(Qt::black));
 
     // A picker closed and opened again starts afresh.
-    Form5 *first = m_windows->picker();
+    PickerWindow *first = m_windows->picker();
     first->close();
     QVERIFY(!m_windows->picker());
-    QTest::mouseDClick(form(), Qt::LeftButton, {}, kOpenSpot);
+    QTest::mouseDClick(mixer(), Qt::LeftButton, {}, kOpenSpot);
     QVERIFY(m_windows->picker());
     QVERIFY(m_windows->picker()->isVisible());
 }
 
-void TestMixer::accessibilityTree_data()
+void TestMixerWindow::accessibilityTree_data()
 {
     QTest::addColumn<bool>("picker");
     QTest::newRow("mixer") << false;
     QTest::newRow("picker") << true;
 }
 
-void TestMixer::accessibilityTree()
+void TestMixerWindow::accessibilityTree()
 {
     QFETCH(bool, picker);
-    QWidget *window = picker ? static_cast<QWidget *>(&m_windows->showPicker()) : form();
+    QWidget *window = picker ? static_cast<QWidget *>(&m_windows->showPicker()) : mixer();
     A11Y_VERIFY_WINDOW(window, picker ? QAccessible::Dialog : QAccessible::Window, QList<QWidget *>());
     if (picker)
         return;
@@ -368,19 +362,19 @@ void TestMixer::accessibilityTree()
         QCOMPARE(iface->text(QAccessible::Name), barNames[i]);
     }
     QSet<QString> names;
-    for (int n = 1; n <= 12; ++n) {
-        QVERIFY(a11y::hasPress(form()->swatchLabel(n)));
-        names << QAccessible::queryAccessibleInterface(form()->swatchLabel(n))->text(QAccessible::Name);
+    for (common::Label *s : mixer()->swatches) {
+        QVERIFY(a11y::hasPress(s));
+        names << QAccessible::queryAccessibleInterface(s)->text(QAccessible::Name);
     }
     QCOMPARE(names.size(), 12); // each swatch after its own colour
     // The press action takes the swatch's colour, as a click does.
-    QAccessible::queryAccessibleInterface(form()->swatchLabel(10))
+    QAccessible::queryAccessibleInterface(swatch(9))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
 }
 
-void TestMixer::barsByKeys_data()
+void TestMixerWindow::barsByKeys_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("key");
@@ -394,12 +388,12 @@ void TestMixer::barsByKeys_data()
     QTest::newRow("blue: left arrow at 0 stays") << 2 << int(Qt::Key_Left) << 0;
 }
 
-void TestMixer::barsByKeys()
+void TestMixerWindow::barsByKeys()
 {
     QFETCH(int, index);
     QFETCH(int, key);
     QFETCH(int, value);
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QVERIFY(QTest::qWaitForWindowActive(mixer()));
     QCOMPARE(bar(index)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     bar(index)->setFocus();
     QSignalSpy changes(bar(index), &QScrollBar::valueChanged);
@@ -412,7 +406,7 @@ void TestMixer::barsByKeys()
         QCOMPARE(valueLabel(index)->text(), QString::number(value));
         std::array<int, 3> rgb{0, 0, 0};
         rgb[index] = value;
-        QCOMPARE(shownColour(form(), kOpenSpot), QColor(rgb[0], rgb[1], rgb[2]));
+        QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(rgb[0], rgb[1], rgb[2]));
     }
     // The focus shows on the bar: a dotted mark in black, gone with the focus.
     QVERIFY(showsColour(bar(index), QColor(Qt::black)));
@@ -420,9 +414,9 @@ void TestMixer::barsByKeys()
     QVERIFY(!showsColour(bar(index), QColor(Qt::black)));
 }
 
-void TestMixer::mixerByKeyboardAlone()
+void TestMixerWindow::mixerByKeyboardAlone()
 {
-    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QVERIFY(QTest::qWaitForWindowActive(mixer()));
     // Tab walks the three bars and then the twelve swatches.
     QList<QWidget *> order;
     QWidget *focus = QApplication::focusWidget();
@@ -433,27 +427,27 @@ void TestMixer::mixerByKeyboardAlone()
         focus = QApplication::focusWidget();
     }
     QCOMPARE(order.mid(0, 3), (QList<QWidget *>{bar(0), bar(1), bar(2)}));
-    for (int n = 1; n <= 12; ++n)
-        QCOMPARE(order.at(2 + n), form()->swatchLabel(n));
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(order.at(3 + i), swatch(i));
     QCOMPARE(focus, bar(0)); // and round again
 
     // A swatch by Space, then the red bar by keys.
-    form()->swatchLabel(5)->setFocus();
-    QTest::keyClick(form()->swatchLabel(5), Qt::Key_Space);
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(255, 0, 0));
+    swatch(4)->setFocus();
+    QTest::keyClick(swatch(4), Qt::Key_Space);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(255, 0, 0));
     bar(0)->setFocus();
     QTest::keyClick(bar(0), Qt::Key_PageUp);
-    QCOMPARE(shownColour(form(), kOpenSpot), QColor(255 - 17, 0, 0));
-    QCOMPARE(form()->Label13->text(), u"238"_qs);
+    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(255 - 17, 0, 0));
+    QCOMPARE(valueLabel(0)->text(), u"238"_qs);
 
     // Ctrl+O opens the picker, as a double-click does; Escape closes it.
     QTest::keyClick(bar(0), Qt::Key_O, Qt::ControlModifier);
     QVERIFY(m_windows->picker());
-    Form5 *picker = m_windows->picker();
+    PickerWindow *picker = m_windows->picker();
     QVERIFY(QTest::qWaitForWindowActive(picker));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!m_windows->picker());
 }
 
-QTEST_MAIN(TestMixer)
-#include "tst_mixer.moc"
+QTEST_MAIN(TestMixerWindow)
+#include "tst_mixerwindow.moc"

@@ -1,8 +1,9 @@
-#include "form2.h"
+#include "mixerwindow.h"
 
+#include "application.h"
+#include "colourlabwindows.h"
 #include "colours.h"
 #include "mixer.h"
-#include "windows.h"
 
 #include "common/ui/fonts.h"
 #include "common/ui/frame.h"
@@ -25,6 +26,11 @@ namespace veskalind {
 namespace {
 
 constexpr int kDotWidth = 5;
+
+// The places of the red, green and blue bars and value labels.
+constexpr int kRed = 0;
+constexpr int kGreen = 1;
+constexpr int kBlue = 2;
 
 common::Frame *makeFrame(QWidget *parent)
 {
@@ -68,150 +74,150 @@ QScrollBar *makeScrollBar(QWidget *parent, int position, const QString &name)
 
 } // namespace
 
-Form2::Form2(Windows &windows, QWidget *parent)
+MixerWindow::MixerWindow(ColourLabWindows &windows, QWidget *parent)
     : QWidget(parent)
     , m_windows(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Veskalind"));
+    setWindowTitle(kApplicationTitle);
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     // The picker opens on a double-click on the window, or by Ctrl+O.
     setAccessibleDescription(QStringLiteral("ダブルクリックか Ctrl+O で、画像から色を拾う窓が開きます"));
-    auto *openPicker = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-    connect(openPicker, &QShortcut::activated, this, &Form2::Form_DblClick);
+    auto *openPickerKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(openPickerKey, &QShortcut::activated, this, &MixerWindow::openPicker);
     // The surface is painted whole; nothing of the window shows through.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     common::resizeTwips(this, 4725, 3285);
     move(common::px(3540), common::px(4905));
 
-    Frame1 = makeFrame(this);
-    common::placeTwips(Frame1, 0, 2400, 2535, 855);
-    Label13 = makeValueLabel(Frame1, 0xFF0000, 0x00FF00);
-    common::placeTwips(Label13, 0, 120, 495, 255);
-    Label14 = makeValueLabel(Frame1, 0x00FF00, 0xFF8000);
-    common::placeTwips(Label14, 0, 360, 495, 255);
-    Label15 = makeValueLabel(Frame1, 0x0000FF, 0xFF8080);
-    common::placeTwips(Label15, 0, 600, 495, 255);
-    HScroll1 = makeScrollBar(Frame1, 1, QStringLiteral("赤"));
-    common::placeTwips(HScroll1, 480, 120, 2055, 255);
-    HScroll2 = makeScrollBar(Frame1, 1, QStringLiteral("緑"));
-    common::placeTwips(HScroll2, 480, 360, 2055, 255);
-    HScroll3 = makeScrollBar(Frame1, 0, QStringLiteral("青"));
-    common::placeTwips(HScroll3, 480, 600, 2055, 255);
+    barFrame = makeFrame(this);
+    common::placeTwips(barFrame, 0, 2400, 2535, 855);
+    valueLabels[kRed] = makeValueLabel(barFrame, 0xFF0000, 0x00FF00);
+    common::placeTwips(valueLabels[kRed], 0, 120, 495, 255);
+    valueLabels[kGreen] = makeValueLabel(barFrame, 0x00FF00, 0xFF8000);
+    common::placeTwips(valueLabels[kGreen], 0, 360, 495, 255);
+    valueLabels[kBlue] = makeValueLabel(barFrame, 0x0000FF, 0xFF8080);
+    common::placeTwips(valueLabels[kBlue], 0, 600, 495, 255);
+    colourBars[kRed] = makeScrollBar(barFrame, 1, QStringLiteral("赤"));
+    common::placeTwips(colourBars[kRed], 480, 120, 2055, 255);
+    colourBars[kGreen] = makeScrollBar(barFrame, 1, QStringLiteral("緑"));
+    common::placeTwips(colourBars[kGreen], 480, 360, 2055, 255);
+    colourBars[kBlue] = makeScrollBar(barFrame, 0, QStringLiteral("青"));
+    common::placeTwips(colourBars[kBlue], 480, 600, 2055, 255);
 
-    Frame2 = makeFrame(this);
-    common::placeTwips(Frame2, 2520, 2400, 2295, 855);
+    swatchFrame = makeFrame(this);
+    common::placeTwips(swatchFrame, 2520, 2400, 2295, 855);
     for (int i = 0; i < 12; ++i) {
-        auto *swatch = new common::Label(QString(), Frame2);
+        auto *swatch = new common::Label(QString(), swatchFrame);
         swatch->setBorder(common::Label::Border::FixedSingle);
         // Space or Return takes its colour, as a click does.
         common::makeClickable(swatch, QString::fromUtf8(kSwatchNames[i]));
         swatch->setAccessibleDescription(QStringLiteral("色見本"));
         common::placeTwips(swatch, 360 * (i % 6), i < 6 ? 120 : 480, 375, 375);
-        connect(swatch, &common::Label::clicked, this, [this, i] { Label_Click(i); });
-        m_swatches[i] = swatch;
+        connect(swatch, &common::Label::clicked, this, [this, i] { takeSwatch(i); });
+        swatches[i] = swatch;
     }
 
-    Label16 = new common::Label(QString(), this);
-    Label16->setTransparent();
-    Label16->setForeColor(common::rgb(0xFFFFFF));
-    Label16->setFont(common::windowFont(common::kProportionalGothicFace, 26.25));
-    Label16->setAttribute(Qt::WA_NoMousePropagation);
-    common::placeTwips(Label16, 1080, 1800, 2535, 615);
-    Label16->lower();
+    colourNumberLabel = new common::Label(QString(), this);
+    colourNumberLabel->setTransparent();
+    colourNumberLabel->setForeColor(common::rgb(0xFFFFFF));
+    colourNumberLabel->setFont(common::windowFont(common::kProportionalGothicFace, 26.25));
+    colourNumberLabel->setAttribute(Qt::WA_NoMousePropagation);
+    common::placeTwips(colourNumberLabel, 1080, 1800, 2535, 615);
+    colourNumberLabel->lower();
 
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
-    connect(HScroll2, &QScrollBar::valueChanged, this, &Form2::HScroll2_Change);
-    connect(HScroll3, &QScrollBar::valueChanged, this, &Form2::HScroll3_Change);
+    connect(colourBars[kRed], &QScrollBar::valueChanged, this, &MixerWindow::takeRed);
+    connect(colourBars[kGreen], &QScrollBar::valueChanged, this, &MixerWindow::takeGreen);
+    connect(colourBars[kBlue], &QScrollBar::valueChanged, this, &MixerWindow::takeBlue);
 
     m_surface = QImage(size(), QImage::Format_RGB32);
-    m_surface.fill(m_backColor);
+    m_surface.fill(m_fillColour);
 
-    Form_Load();
+    paintSwatches();
 }
 
-void Form2::Form_Load()
+void MixerWindow::paintSwatches()
 {
     for (int i = 0; i < 12; ++i) {
         const Swatch &s = kSwatches[i];
-        m_swatches[i]->setOpaque(QColor(s.red, s.green, s.blue));
+        swatches[i]->setOpaque(QColor(s.red, s.green, s.blue));
     }
 }
 
-void Form2::HScroll1_Change()
+void MixerWindow::takeRed()
 {
-    m_mixer.setRed(HScroll1->value());
-    setBackColor(m_mixer.colour());
-    Label13->setText(QString::number(m_mixer.red()));
+    m_mixer.setRed(colourBars[kRed]->value());
+    fillWithColour(m_mixer.colour());
+    valueLabels[kRed]->setText(QString::number(m_mixer.red()));
 }
 
-void Form2::HScroll2_Change()
+void MixerWindow::takeGreen()
 {
-    m_mixer.setGreen(HScroll2->value());
-    setBackColor(m_mixer.colour());
-    Label14->setText(QString::number(m_mixer.green()));
+    m_mixer.setGreen(colourBars[kGreen]->value());
+    fillWithColour(m_mixer.colour());
+    valueLabels[kGreen]->setText(QString::number(m_mixer.green()));
 }
 
-void Form2::HScroll3_Change()
+void MixerWindow::takeBlue()
 {
-    m_mixer.setBlue(HScroll3->value());
-    setBackColor(m_mixer.colour());
-    Label15->setText(QString::number(m_mixer.blue()));
+    m_mixer.setBlue(colourBars[kBlue]->value());
+    fillWithColour(m_mixer.colour());
+    valueLabels[kBlue]->setText(QString::number(m_mixer.blue()));
 }
 
-void Form2::Label_Click(int index)
+void MixerWindow::takeSwatch(int index)
 {
     const Swatch &s = m_mixer.applySwatch(index);
-    setBackColor(m_mixer.colour());
+    fillWithColour(m_mixer.colour());
     // setValue() reports only real changes, so a bar already standing at its
     // value leaves its label as it is.
-    HScroll1->setValue(s.red);
-    HScroll2->setValue(s.green);
-    HScroll3->setValue(s.blue);
+    colourBars[kRed]->setValue(s.red);
+    colourBars[kGreen]->setValue(s.green);
+    colourBars[kBlue]->setValue(s.blue);
 }
 
-void Form2::Form_MouseMove(int buttons, QPoint pos)
+void MixerWindow::followPointer(int buttons, QPoint pos)
 {
-    const PointerStep step = m_mixer.pointerStep(point(pos), buttons);
-    Label16->setText(step.caption);
-    Label16->setForeColor(step.colour);
+    const PointerStep step = m_mixer.pointerStep(colourNumberUnder(pos), buttons);
+    colourNumberLabel->setText(step.caption);
+    colourNumberLabel->setForeColor(step.colour);
     if (step.drawsDot)
         drawDot(pos, step.colour);
 }
 
-void Form2::showPickedColour(std::int32_t colourNumber)
+void MixerWindow::showPickedColour(std::int32_t colourNumber)
 {
     const PickedColour picked = Mixer::picked(colourNumber);
-    Label16->setVisible(true);
-    Label16->setText(picked.caption);
+    colourNumberLabel->setVisible(true);
+    colourNumberLabel->setText(picked.caption);
     // Each bar that moves runs its change handler, which takes the value.
-    HScroll1->setValue(picked.red);
-    HScroll2->setValue(picked.green);
-    HScroll3->setValue(picked.blue);
-    Label16->setForeColor(picked.colour);
+    colourBars[kRed]->setValue(picked.red);
+    colourBars[kGreen]->setValue(picked.green);
+    colourBars[kBlue]->setValue(picked.blue);
+    colourNumberLabel->setForeColor(picked.colour);
 }
 
-void Form2::Form_DblClick()
+void MixerWindow::openPicker()
 {
     m_windows.showPicker();
 }
 
-void Form2::setBackColor(const QColor &colour)
+void MixerWindow::fillWithColour(const QColor &colour)
 {
-    m_backColor = colour;
+    m_fillColour = colour;
     m_surface.fill(colour);
     update();
 }
 
-std::int32_t Form2::point(QPoint pos) const
+std::int32_t MixerWindow::colourNumberUnder(QPoint pos) const
 {
     if (!m_surface.rect().contains(pos))
         return kNoColour;
     return colourNumber(QColor::fromRgb(m_surface.pixel(pos)));
 }
 
-void Form2::drawDot(QPoint pos, const QColor &colour)
+void MixerWindow::drawDot(QPoint pos, const QColor &colour)
 {
     // A round dot five pixels across centred on the pixel under the pointer:
     // the pixels within 2.5 pixels of it.
@@ -227,43 +233,43 @@ void Form2::drawDot(QPoint pos, const QColor &colour)
     update(QRect(pos.x() - r, pos.y() - r, kDotWidth, kDotWidth));
 }
 
-void Form2::paintEvent(QPaintEvent *event)
+void MixerWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), m_backColor);
+    painter.fillRect(event->rect(), m_fillColour);
     painter.drawImage(QPoint(0, 0), m_surface);
 }
 
-void Form2::resizeEvent(QResizeEvent *event)
+void MixerWindow::resizeEvent(QResizeEvent *event)
 {
     // The surface grows with the window and keeps what is drawn on it.
     const QSize wanted = m_surface.size().expandedTo(size());
     if (wanted != m_surface.size()) {
         QImage grown(wanted, QImage::Format_RGB32);
-        grown.fill(m_backColor);
+        grown.fill(m_fillColour);
         QPainter(&grown).drawImage(QPoint(0, 0), m_surface);
         m_surface = grown;
     }
     QWidget::resizeEvent(event);
 }
 
-void Form2::mouseMoveEvent(QMouseEvent *event)
+void MixerWindow::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF p = event->position();
-    Form_MouseMove(common::buttonsCode(event->buttons()),
-                   QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))));
+    followPointer(common::buttonsCode(event->buttons()),
+                  QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))));
 }
 
-void Form2::mouseDoubleClickEvent(QMouseEvent *event)
+void MixerWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        Form_DblClick();
+        openPicker();
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void MixerWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    emit unloaded();
+    emit closed();
 }
 
 } // namespace veskalind

@@ -4,12 +4,14 @@
 // and folders. Also run on a 1.5-times scaled screen, where the colour
 // picked must still be that of the picture pixel under the pointer.
 
-#include "colourlab/form2.h"
-#include "colourlab/form5.h"
+#include "colourlab/colourlabwindows.h"
+#include "colourlab/drivelist.h"
+#include "colourlab/folderlist.h"
+#include "colourlab/mixerwindow.h"
+#include "colourlab/picturebox.h"
+#include "colourlab/pickerwindow.h"
 #include "guihelpers.h"
 #include "imagefiles.h"
-#include "colourlab/lists.h"
-#include "colourlab/windows.h"
 
 #include "common/ui/label.h"
 #include "common/ui/messages.h"
@@ -47,7 +49,7 @@ QImage stripes()
 
 } // namespace
 
-class TestPicker final : public QObject
+class TestPickerWindow final : public QObject
 {
     Q_OBJECT
 private slots:
@@ -70,33 +72,33 @@ private slots:
     void driveFailure();
 
 private:
-    Form5 *picker() const { return m_windows->picker(); }
+    PickerWindow *picker() const { return m_windows->picker(); }
     void chooseFile(const QString &name);
     QString writeFixture(const QString &name, const QImage &image, const QByteArray &format);
 
-    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<ColourLabWindows> m_windows;
     std::unique_ptr<QTemporaryDir> m_dir;
     QList<common::MessageRecord> m_messages;
     QByteArray m_home;
 };
 
-void TestPicker::initTestCase()
+void TestPickerWindow::initTestCase()
 {
     m_home = qgetenv("HOME");
 }
 
-void TestPicker::init()
+void TestPickerWindow::init()
 {
     m_messages.clear();
     common::setMessageBoxSink([this](const common::MessageRecord &m) { m_messages.append(m); });
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_windows = std::make_unique<Windows>();
+    m_windows = std::make_unique<ColourLabWindows>();
     QVERIFY(QTest::qWaitForWindowExposed(&m_windows->showMixer()));
     QVERIFY(QTest::qWaitForWindowExposed(&m_windows->showPicker()));
 }
 
-void TestPicker::cleanup()
+void TestPickerWindow::cleanup()
 {
     m_windows.reset();
     m_dir.reset();
@@ -104,7 +106,7 @@ void TestPicker::cleanup()
     qputenv("HOME", m_home);
 }
 
-QString TestPicker::writeFixture(const QString &name, const QImage &image, const QByteArray &format)
+QString TestPickerWindow::writeFixture(const QString &name, const QImage &image, const QByteArray &format)
 {
     const QString path = m_dir->filePath(name);
     if (!testfiles::writeImage(image, path, format))
@@ -112,25 +114,25 @@ QString TestPicker::writeFixture(const QString &name, const QImage &image, const
     return path;
 }
 
-void TestPicker::chooseFile(const QString &name)
+void TestPickerWindow::chooseFile(const QString &name)
 {
-    QVERIFY(picker()->Dir1->setPath(m_dir->path()));
-    const QList<QListWidgetItem *> items = picker()->File1->findItems(name, Qt::MatchExactly);
+    QVERIFY(picker()->folderList->setPath(m_dir->path()));
+    const QList<QListWidgetItem *> items = picker()->fileList->findItems(name, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    QListWidget *list = picker()->File1;
+    QListWidget *list = picker()->fileList;
     list->scrollToItem(items[0]);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
     QCOMPARE(list->currentItem(), items[0]);
 }
 
-void TestPicker::startState_data()
+void TestPickerWindow::startState_data()
 {
     QTest::addColumn<bool>("hasPictures");
     QTest::newRow("Pictures folder") << true;
     QTest::newRow("no Pictures folder") << false;
 }
 
-void TestPicker::startState()
+void TestPickerWindow::startState()
 {
     QFETCH(bool, hasPictures);
     QTemporaryDir home;
@@ -139,21 +141,21 @@ void TestPicker::startState()
         QVERIFY(QDir(home.path()).mkdir(u"Pictures"_qs));
     qputenv("HOME", QFile::encodeName(home.path()));
     picker()->close();
-    Form5 &form = m_windows->showPicker();
+    PickerWindow &window = m_windows->showPicker();
 
-    QCOMPARE(form.windowTitle(), u"Drubenor"_qs);
-    QCOMPARE(form.size(), QSize(482, 282));
-    QCOMPARE(form.Dir1->path(), hasPictures ? home.filePath(u"Pictures"_qs) : home.path());
-    QCOMPARE(form.drives().first().rootPath, u"/"_qs);
-    QCOMPARE(form.Drive1->count(), form.drives().size());
-    QCOMPARE(form.Picture1->size(), QSize(640, 480));
-    QCOMPARE(form.Picture1->pos(), QPoint(128, 8));
+    QCOMPARE(window.windowTitle(), u"Drubenor"_qs);
+    QCOMPARE(window.size(), QSize(482, 282));
+    QCOMPARE(window.folderList->path(), hasPictures ? home.filePath(u"Pictures"_qs) : home.path());
+    QCOMPARE(window.drives().first().rootPath, u"/"_qs);
+    QCOMPARE(window.driveList->count(), window.drives().size());
+    QCOMPARE(window.pictureBox->size(), QSize(640, 480));
+    QCOMPARE(window.pictureBox->pos(), QPoint(128, 8));
     // The start picture is a sky, not the box's red background.
-    const QColor sky = shownColour(form.Picture1, QPoint(100, 100));
+    const QColor sky = shownColour(window.pictureBox, QPoint(100, 100));
     QVERIFY2(sky.blue() > sky.red(), qPrintable(sky.name()));
 }
 
-void TestPicker::fileList()
+void TestPickerWindow::fileList()
 {
     const QImage image = testfiles::blocks(kBlocks, kBlockWidth, kBlockHeight);
     QVERIFY(!writeFixture(u"PHOTO.JPG"_qs, image, "jpeg").isEmpty());
@@ -161,20 +163,20 @@ void TestPicker::fileList()
     QVERIFY(!writeFixture(u"x.bmp"_qs, image, "bmp").isEmpty());
     QVERIFY(testfiles::writeBytes(m_dir->filePath(u"notes.txt"_qs), "text"));
 
-    QVERIFY(picker()->Dir1->setPath(m_dir->path()));
+    QVERIFY(picker()->folderList->setPath(m_dir->path()));
     QStringList listed;
-    for (int i = 0; i < picker()->File1->count(); ++i)
-        listed << picker()->File1->item(i)->text();
+    for (int i = 0; i < picker()->fileList->count(); ++i)
+        listed << picker()->fileList->item(i)->text();
     QCOMPARE(listed, QStringList({u"PHOTO.JPG"_qs, u"photojpg"_qs, u"x.bmp"_qs}));
 
     // The name without a dot can be chosen and shows its picture.
     chooseFile(u"photojpg"_qs);
-    QCOMPARE(picker()->Picture1->size(), image.size());
-    QVERIFY(testgui::nearColour(shownColour(picker()->Picture1, QPoint(32, 24)), kBlocks[0], 2));
+    QCOMPARE(picker()->pictureBox->size(), image.size());
+    QVERIFY(testgui::nearColour(shownColour(picker()->pictureBox, QPoint(32, 24)), kBlocks[0], 2));
     QVERIFY(m_messages.isEmpty());
 }
 
-void TestPicker::picking_data()
+void TestPickerWindow::picking_data()
 {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QImage>("image");
@@ -201,7 +203,7 @@ void TestPicker::picking_data()
     }
 }
 
-void TestPicker::picking()
+void TestPickerWindow::picking()
 {
     QFETCH(QByteArray, format);
     QFETCH(QImage, image);
@@ -223,90 +225,91 @@ void TestPicker::picking()
     }
     chooseFile(name);
     QVERIFY(m_messages.isEmpty());
-    QCOMPARE(picker()->Picture1->size(), image.size());
+    QCOMPARE(picker()->pictureBox->size(), image.size());
 
-    testgui::pointAt(picker()->Picture1, pos);
-    Form2 *mixer = m_windows->mixer();
+    testgui::pointAt(picker()->pictureBox, pos);
+    MixerWindow *mixer = m_windows->mixer();
     QVERIFY(mixer);
-    QCOMPARE(mixer->Label16->text(), hex);
-    QCOMPARE(mixer->HScroll1->value(), colour.red());
-    QCOMPARE(mixer->HScroll2->value(), colour.green());
-    QCOMPARE(mixer->HScroll3->value(), colour.blue());
+    QCOMPARE(mixer->colourNumberLabel->text(), hex);
+    QCOMPARE(mixer->colourBars[0]->value(), colour.red());
+    QCOMPARE(mixer->colourBars[1]->value(), colour.green());
+    QCOMPARE(mixer->colourBars[2]->value(), colour.blue());
     QCOMPARE(shownColour(mixer, kMixerSpot), colour);
-    QVERIFY(showsColour(mixer->Label16, QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue())));
+    const QColor inverse(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
+    QVERIFY(showsColour(mixer->colourNumberLabel, inverse));
 }
 
-void TestPicker::pointerOutsidePicture()
+void TestPickerWindow::pointerOutsidePicture()
 {
     // While a button is held the pointer keeps reporting beyond the picture.
-    testgui::moveWithButtons(picker()->Picture1, QPointF(-6, 10), Qt::LeftButton);
-    Form2 *mixer = m_windows->mixer();
-    QCOMPARE(mixer->Label16->text(), u"FFFFFFFF"_qs);
-    QCOMPARE(mixer->HScroll1->value(), 255);
-    QCOMPARE(mixer->HScroll2->value(), 255);
-    QCOMPARE(mixer->HScroll3->value(), 255);
-    QCOMPARE(mixer->Label13->text(), u"255"_qs);
+    testgui::moveWithButtons(picker()->pictureBox, QPointF(-6, 10), Qt::LeftButton);
+    MixerWindow *mixer = m_windows->mixer();
+    QCOMPARE(mixer->colourNumberLabel->text(), u"FFFFFFFF"_qs);
+    QCOMPARE(mixer->colourBars[0]->value(), 255);
+    QCOMPARE(mixer->colourBars[1]->value(), 255);
+    QCOMPARE(mixer->colourBars[2]->value(), 255);
+    QCOMPARE(mixer->valueLabels[0]->text(), u"255"_qs);
     QCOMPARE(shownColour(mixer, kMixerSpot), QColor(Qt::white));
-    QVERIFY(showsColour(mixer->Label16, QColor(Qt::black)));
+    QVERIFY(showsColour(mixer->colourNumberLabel, QColor(Qt::black)));
 }
 
-void TestPicker::pickingByKeys()
+void TestPickerWindow::pickingByKeys()
 {
     // Blocks of three colours side by side; the arrow keys move the marked
     // point from the middle of the shown part, Shift ten pixels at a time.
     const QImage blocks = testfiles::blocks(kBlocks, kBlockWidth, kBlockHeight);
     QVERIFY(!writeFixture(u"keys.bmp"_qs, blocks, "bmp").isEmpty());
     chooseFile(u"keys.bmp"_qs);
-    PictureBox *box = picker()->Picture1;
+    PictureBox *box = picker()->pictureBox;
     QCOMPARE(box->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     box->setFocus();
     const QPoint start = box->visibleRegion().boundingRect().center();
     QTest::keyClick(box, Qt::Key_Right);
     const QPoint at = start + QPoint(1, 0);
     const QColor colour = blocks.pixelColor(at);
-    Form2 *mixer = m_windows->mixer();
-    QCOMPARE(mixer->HScroll1->value(), colour.red());
-    QCOMPARE(mixer->HScroll2->value(), colour.green());
-    QCOMPARE(mixer->HScroll3->value(), colour.blue());
+    MixerWindow *mixer = m_windows->mixer();
+    QCOMPARE(mixer->colourBars[0]->value(), colour.red());
+    QCOMPARE(mixer->colourBars[1]->value(), colour.green());
+    QCOMPARE(mixer->colourBars[2]->value(), colour.blue());
 
     // Down to the first block's column by Shift+Left: the point stays in the
     // picture at its left edge.
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(mixer->Label16->text(), u"FF0000"_qs);
-    QCOMPARE(mixer->HScroll3->value(), 255);
+    QCOMPARE(mixer->colourNumberLabel->text(), u"FF0000"_qs);
+    QCOMPARE(mixer->colourBars[2]->value(), 255);
 }
 
-void TestPicker::mixerReopened()
+void TestPickerWindow::mixerReopened()
 {
     QVERIFY(!writeFixture(u"blocks.bmp"_qs, testfiles::blocks(kBlocks, kBlockWidth, kBlockHeight), "bmp")
                  .isEmpty());
     chooseFile(u"blocks.bmp"_qs);
-    m_windows->mixer()->HScroll3->setValue(200);
+    m_windows->mixer()->colourBars[2]->setValue(200);
     m_windows->mixer()->close();
     QVERIFY(!m_windows->mixer());
     QVERIFY(picker()->isVisible());
 
-    testgui::pointAt(picker()->Picture1, QPoint(kBlockWidth * 2 + 10, 10));
-    Form2 *mixer = m_windows->mixer();
+    testgui::pointAt(picker()->pictureBox, QPoint(kBlockWidth * 2 + 10, 10));
+    MixerWindow *mixer = m_windows->mixer();
     QVERIFY(mixer);
     QVERIFY(QTest::qWaitForWindowExposed(mixer));
-    QCOMPARE(mixer->Label16->text(), u"DE"_qs);
-    QCOMPARE(mixer->HScroll1->value(), 0xDE);
-    QCOMPARE(mixer->HScroll2->value(), 0);
-    // Newly loaded: the blue bar starts at 0, so it did not change and its
-    // label reads the load-time 0.
-    QCOMPARE(mixer->HScroll3->value(), 0);
-    QCOMPARE(mixer->Label15->text(), u"0"_qs);
+    QCOMPARE(mixer->colourNumberLabel->text(), u"DE"_qs);
+    QCOMPARE(mixer->colourBars[0]->value(), 0xDE);
+    QCOMPARE(mixer->colourBars[1]->value(), 0);
+    // Opened afresh: the blue bar starts at 0, so it did not change and its
+    // label reads the 0 it started with.
+    QCOMPARE(mixer->colourBars[2]->value(), 0);
+    QCOMPARE(mixer->valueLabels[2]->text(), u"0"_qs);
     QCOMPARE(shownColour(mixer, kMixerSpot), QColor(0xDE, 0, 0));
 
-    testgui::pointAt(picker()->Picture1, QPoint(10, 10));
+    testgui::pointAt(picker()->pictureBox, QPoint(10, 10));
     QCOMPARE(m_windows->mixer(), mixer);
-    QCOMPARE(mixer->Label16->text(), u"FF0000"_qs);
+    QCOMPARE(mixer->colourNumberLabel->text(), u"FF0000"_qs);
     QCOMPARE(shownColour(mixer, kMixerSpot), QColor(0, 0, 0xFF));
 }
 
-void TestPicker::damagedFile()
+void TestPickerWindow::damagedFile()
 {
     const QImage good = testfiles::blocks(kBlocks, kBlockWidth, kBlockHeight);
     QVERIFY(!writeFixture(u"a-good.gif"_qs, good, "gif").isEmpty());
@@ -325,39 +328,39 @@ void TestPicker::damagedFile()
         QCOMPARE(m_messages[0].title, u"Veskalind"_qs);
         QVERIFY2(m_messages[0].text.contains(bad), qPrintable(m_messages[0].text));
         // The picture shown before stays, and picking still works on it.
-        QCOMPARE(picker()->Picture1->size(), good.size());
-        QCOMPARE(shownColour(picker()->Picture1, QPoint(kBlockWidth + 5, 5)), kBlocks[1]);
-        testgui::pointAt(picker()->Picture1, QPoint(kBlockWidth + 6, 6));
-        QCOMPARE(m_windows->mixer()->Label16->text(), u"ABCDE"_qs);
+        QCOMPARE(picker()->pictureBox->size(), good.size());
+        QCOMPARE(shownColour(picker()->pictureBox, QPoint(kBlockWidth + 5, 5)), kBlocks[1]);
+        testgui::pointAt(picker()->pictureBox, QPoint(kBlockWidth + 6, 6));
+        QCOMPARE(m_windows->mixer()->colourNumberLabel->text(), u"ABCDE"_qs);
     }
 }
 
-void TestPicker::largePictureClipped()
+void TestPickerWindow::largePictureClipped()
 {
     QImage big(900, 700, QImage::Format_RGB32);
     big.fill(QColor(0x10, 0x20, 0x30));
     QVERIFY(!writeFixture(u"big.bmp"_qs, big, "bmp").isEmpty());
     const QSize before = picker()->size();
     chooseFile(u"big.bmp"_qs);
-    QCOMPARE(picker()->Picture1->size(), QSize(900, 700));
+    QCOMPARE(picker()->pictureBox->size(), QSize(900, 700));
     QCOMPARE(picker()->size(), before);
     QVERIFY(picker()->findChildren<QScrollBar *>().size()
-            == picker()->Dir1->findChildren<QScrollBar *>().size()
-                + picker()->File1->findChildren<QScrollBar *>().size()
-                + picker()->Drive1->findChildren<QScrollBar *>().size());
-    testgui::pointAt(picker()->Picture1, QPoint(300, 200));
-    QCOMPARE(m_windows->mixer()->Label16->text(), u"302010"_qs);
+            == picker()->folderList->findChildren<QScrollBar *>().size()
+                + picker()->fileList->findChildren<QScrollBar *>().size()
+                + picker()->driveList->findChildren<QScrollBar *>().size());
+    testgui::pointAt(picker()->pictureBox, QPoint(300, 200));
+    QCOMPARE(m_windows->mixer()->colourNumberLabel->text(), u"302010"_qs);
 }
 
-void TestPicker::folderNavigation()
+void TestPickerWindow::folderNavigation()
 {
     QDir dir(m_dir->path());
     QVERIFY(dir.mkdir(u"inside"_qs));
     QVERIFY(dir.mkdir(u"vanishing"_qs));
     QVERIFY(testfiles::writeImage(testfiles::blocks(kBlocks, 8, 8), dir.filePath(u"inside/p.gif"_qs), "gif"));
-    FolderList *list = picker()->Dir1;
+    FolderList *list = picker()->folderList;
     QVERIFY(list->setPath(m_dir->path()));
-    QCOMPARE(picker()->File1->count(), 0);
+    QCOMPARE(picker()->fileList->count(), 0);
 
     auto itemNamed = [list](const QString &name) {
         const QList<QTreeWidgetItem *> found = list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
@@ -384,33 +387,33 @@ void TestPicker::folderNavigation()
     QVERIFY(inside);
     doubleClick(inside);
     QCOMPARE(list->path(), dir.filePath(u"inside"_qs));
-    QCOMPARE(picker()->File1->count(), 1);
-    QCOMPARE(picker()->File1->item(0)->text(), u"p.gif"_qs);
+    QCOMPARE(picker()->fileList->count(), 1);
+    QCOMPARE(picker()->fileList->item(0)->text(), u"p.gif"_qs);
 }
 
-void TestPicker::driveFailure_data()
+void TestPickerWindow::driveFailure_data()
 {
     QTest::addColumn<bool>("plainFolder");
     QTest::newRow("drive gone") << false;
     QTest::newRow("medium removed, folder left") << true;
 }
 
-void TestPicker::driveFailure()
+void TestPickerWindow::driveFailure()
 {
     QFETCH(bool, plainFolder);
     const QString bad = plainFolder ? m_dir->path() : m_dir->filePath(u"no-such-mount"_qs);
     picker()->setDrives({{u"/"_qs, u"/"_qs}, {bad, bad}});
-    QVERIFY(picker()->Dir1->setPath(m_dir->path()));
+    QVERIFY(picker()->folderList->setPath(m_dir->path()));
 
-    picker()->Drive1->setCurrentIndex(1);
+    picker()->driveList->setCurrentIndex(1);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].title, u"Veskalind"_qs);
     QCOMPARE(m_messages[0].text, u"ファイルがありません｡再度設定してください"_qs);
     QCOMPARE(m_messages[0].icon, common::MessageIcon::None);
     // Back on the root drive, and the folder list with it.
-    QCOMPARE(picker()->Drive1->currentIndex(), 0);
-    QCOMPARE(picker()->Dir1->path(), u"/"_qs);
+    QCOMPARE(picker()->driveList->currentIndex(), 0);
+    QCOMPARE(picker()->folderList->path(), u"/"_qs);
 }
 
-QTEST_MAIN(TestPicker)
-#include "tst_picker.moc"
+QTEST_MAIN(TestPickerWindow)
+#include "tst_pickerwindow.moc"
