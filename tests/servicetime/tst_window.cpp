@@ -1,7 +1,7 @@
-// Form13 driven as a user drives it: amounts typed into the box, the
-// buttons clicked, the figure read from the result label.
+// The calculator's window driven as a user drives it: amounts typed into the
+// box, the buttons clicked, the figure read from the result label.
 
-#include "servicetime/form13.h"
+#include "servicetime/calculatorwindow.h"
 
 #include "common/ink.h"
 #include "common/ui/graphicalbutton.h"
@@ -13,9 +13,9 @@
 
 #include <memory>
 
-using hobrenzel::Form13;
+using hobrenzel::CalculatorWindow;
 
-class Form13Test final : public QObject
+class CalculatorWindowTest final : public QObject
 {
     Q_OBJECT
 
@@ -49,47 +49,47 @@ private:
     static void click(QWidget *button);
     QRgb pixelAt(QWidget *control, QPoint offset) const;
 
-    std::unique_ptr<Form13> m_window;
+    std::unique_ptr<CalculatorWindow> m_window;
 };
 
-void Form13Test::initTestCase()
+void CalculatorWindowTest::initTestCase()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // A steady text cursor, so two grabs of an unchanged window are equal.
     QApplication::setCursorFlashTime(0);
 }
 
-void Form13Test::init()
+void CalculatorWindowTest::init()
 {
-    m_window = std::make_unique<Form13>();
+    m_window = std::make_unique<CalculatorWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void Form13Test::cleanup()
+void CalculatorWindowTest::cleanup()
 {
     m_window.reset();
 }
 
-void Form13Test::type(const QString &text)
+void CalculatorWindowTest::type(const QString &text)
 {
     // Characters that no key of a plain keyboard makes (full-width digits)
     // arrive as key events carrying only their text.
     for (const QChar c : text) {
         if (c.unicode() < 0x80)
-            QTest::keyClick(m_window->Text1, char(c.unicode()));
+            QTest::keyClick(m_window->amountBox, char(c.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, m_window->Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, m_window->amountBox, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QCOMPARE(m_window->Text1->text(), text);
+    QCOMPARE(m_window->amountBox->text(), text);
 }
 
-void Form13Test::click(QWidget *button)
+void CalculatorWindowTest::click(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QRgb Form13Test::pixelAt(QWidget *control, QPoint offset) const
+QRgb CalculatorWindowTest::pixelAt(QWidget *control, QPoint offset) const
 {
     const QImage image = m_window->grab().toImage();
     const QPoint at = control->mapTo(m_window.get(), offset);
@@ -97,7 +97,7 @@ QRgb Form13Test::pixelAt(QWidget *control, QPoint offset) const
     return image.pixel(int(at.x() * ratio), int(at.y() * ratio)) & 0xFFFFFF;
 }
 
-void Form13Test::workedExamples_data()
+void CalculatorWindowTest::workedExamples_data()
 {
     QTest::addColumn<QStringList>("hours");
     QTest::addColumn<bool>("toMinutes");
@@ -131,7 +131,7 @@ void Form13Test::workedExamples_data()
     QTest::newRow("119.5 minutes") << QStringList{} << true << QStringList{"119.5"} << "2.00";
 }
 
-void Form13Test::workedExamples()
+void CalculatorWindowTest::workedExamples()
 {
     QFETCH(QStringList, hours);
     QFETCH(bool, toMinutes);
@@ -140,21 +140,21 @@ void Form13Test::workedExamples()
 
     for (const QString &amount : hours) {
         type(amount);
-        click(m_window->Cmd1);
+        click(m_window->hoursButton);
     }
     if (toMinutes)
-        click(m_window->Cmd2);
+        click(m_window->minutesButton);
     for (const QString &amount : minutes) {
         type(amount);
-        click(m_window->Cmd2);
+        click(m_window->minutesButton);
     }
-    click(m_window->Cmd3);
+    click(m_window->calculateButton);
 
-    QVERIFY(m_window->Label4->isVisible());
-    QCOMPARE(m_window->Label4->text(), figure);
+    QVERIFY(m_window->figureLabel->isVisible());
+    QCOMPARE(m_window->figureLabel->text(), figure);
 }
 
-void Form13Test::longFiguresShowWhole_data()
+void CalculatorWindowTest::longFiguresShowWhole_data()
 {
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("minutes");
@@ -169,65 +169,65 @@ void Form13Test::longFiguresShowWhole_data()
     QTest::newRow("minus infinity") << "-1e400" << "0" << "-∞";
 }
 
-void Form13Test::longFiguresShowWhole()
+void CalculatorWindowTest::longFiguresShowWhole()
 {
     QFETCH(QString, hours);
     QFETCH(QString, minutes);
     QFETCH(QString, figure);
     type(hours);
-    click(m_window->Cmd1);
-    click(m_window->Cmd2);
+    click(m_window->hoursButton);
+    click(m_window->minutesButton);
     type(minutes);
-    click(m_window->Cmd2);
-    click(m_window->Cmd3);
-    QCOMPARE(m_window->Label4->text(), figure);
+    click(m_window->minutesButton);
+    click(m_window->calculateButton);
+    QCOMPARE(m_window->figureLabel->text(), figure);
 
     // Inside the border: clear of ink at the edge, and every character a
     // run of ink of its own, so the whole figure is there to read.
-    const QImage image = m_window->Label4->grab().toImage();
-    const QRect inside = m_window->Label4->contentsRect();
+    const QImage image = m_window->figureLabel->grab().toImage();
+    const QRect inside = m_window->figureLabel->contentsRect();
     const QRgb box = 0xFFFFC0;
     QVERIFY(!ink::bounds(image, inside, box).isNull());
     QVERIFY(!ink::touchesEdge(image, inside, box));
     QCOMPARE(ink::columnRuns(image, inside, box), int(figure.size()));
     // A figure that fits keeps the window's size.
-    QVERIFY(m_window->Label4->font().pixelSize() <= 30);
+    QVERIFY(m_window->figureLabel->font().pixelSize() <= 30);
     if (figure.size() <= 4)
-        QCOMPARE(m_window->Label4->font().pixelSize(), 30);
+        QCOMPARE(m_window->figureLabel->font().pixelSize(), 30);
 }
 
-void Form13Test::startsInHoursStage()
+void CalculatorWindowTest::startsInHoursStage()
 {
-    Form13 &w = *m_window;
+    CalculatorWindow &w = *m_window;
     QCOMPARE(w.windowTitle(), QStringLiteral("Hobrenzel"));
-    QCOMPARE(w.Label1->text(), QStringLiteral("時間を入力してください"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("時間"));
-    QVERIFY(w.Label3->text().isEmpty());
-    QVERIFY(w.Text1->text().isEmpty());
-    QCOMPARE(w.Cmd1->text(), QStringLiteral("入力"));
-    QCOMPARE(w.Cmd2->text(), QStringLiteral("分"));
-    QCOMPARE(w.Cmd3->text(), QStringLiteral("計算"));
-    for (QWidget *shown : {static_cast<QWidget *>(w.Text1), static_cast<QWidget *>(w.Cmd1),
-                           static_cast<QWidget *>(w.Cmd2), static_cast<QWidget *>(w.Cmd3)}) {
+    QCOMPARE(w.promptLabel->text(), QStringLiteral("時間を入力してください"));
+    QCOMPARE(w.unitLabel->text(), QStringLiteral("時間"));
+    QVERIFY(w.totalWordLabel->text().isEmpty());
+    QVERIFY(w.amountBox->text().isEmpty());
+    QCOMPARE(w.hoursButton->text(), QStringLiteral("入力"));
+    QCOMPARE(w.minutesButton->text(), QStringLiteral("分"));
+    QCOMPARE(w.calculateButton->text(), QStringLiteral("計算"));
+    for (QWidget *shown : {static_cast<QWidget *>(w.amountBox), static_cast<QWidget *>(w.hoursButton),
+                           static_cast<QWidget *>(w.minutesButton), static_cast<QWidget *>(w.calculateButton)}) {
         QVERIFY(shown->isVisible());
         QVERIFY(shown->isEnabled());
     }
-    QVERIFY(!w.Label4->isVisible());
-    QVERIFY(!w.cmd4->isVisible());
+    QVERIFY(!w.figureLabel->isVisible());
+    QVERIFY(!w.quitButton->isVisible());
     QCOMPARE(w.hoursTotal(), 0.0);
     QCOMPARE(w.minutesTotal(), 0.0);
     // Amounts are typed as plain half-width digits.
-    QVERIFY(!w.Text1->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(!w.amountBox->testAttribute(Qt::WA_InputMethodEnabled));
     // Enter and Esc belong to no button.
-    QVERIFY(!w.Cmd1->isDefault() && !w.Cmd1->autoDefault());
+    QVERIFY(!w.hoursButton->isDefault() && !w.hoursButton->autoDefault());
 }
 
-void Form13Test::enablingRules_data()
+void CalculatorWindowTest::enablingRules_data()
 {
     QTest::addColumn<bool>("minutesStage");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("cmd2Enabled");
-    QTest::addColumn<bool>("cmd3Enabled");
+    QTest::addColumn<bool>("minutesButtonEnabled");
+    QTest::addColumn<bool>("calculateEnabled");
 
     QTest::newRow("hours, empty") << false << "" << true << true;
     QTest::newRow("hours, amount") << false << "3" << false << false;
@@ -238,107 +238,107 @@ void Form13Test::enablingRules_data()
     QTest::newRow("minutes, letters") << true << "x" << true << false;
 }
 
-void Form13Test::enablingRules()
+void CalculatorWindowTest::enablingRules()
 {
     QFETCH(bool, minutesStage);
     QFETCH(QString, text);
-    QFETCH(bool, cmd2Enabled);
-    QFETCH(bool, cmd3Enabled);
+    QFETCH(bool, minutesButtonEnabled);
+    QFETCH(bool, calculateEnabled);
 
     if (minutesStage)
-        click(m_window->Cmd2);
+        click(m_window->minutesButton);
     type(text);
-    QCOMPARE(m_window->Cmd2->isEnabled(), cmd2Enabled);
-    QCOMPARE(m_window->Cmd3->isEnabled(), cmd3Enabled);
-    QVERIFY(m_window->Cmd1->isEnabled());
+    QCOMPARE(m_window->minutesButton->isEnabled(), minutesButtonEnabled);
+    QCOMPARE(m_window->calculateButton->isEnabled(), calculateEnabled);
+    QVERIFY(m_window->hoursButton->isEnabled());
 
     // Deleting the text enables both again, in either stage.
     for (qsizetype i = 0; i < text.size(); ++i)
-        QTest::keyClick(m_window->Text1, Qt::Key_Backspace);
-    QVERIFY(m_window->Text1->text().isEmpty());
-    QVERIFY(m_window->Cmd2->isEnabled());
-    QVERIFY(m_window->Cmd3->isEnabled());
+        QTest::keyClick(m_window->amountBox, Qt::Key_Backspace);
+    QVERIFY(m_window->amountBox->text().isEmpty());
+    QVERIFY(m_window->minutesButton->isEnabled());
+    QVERIFY(m_window->calculateButton->isEnabled());
 }
 
-void Form13Test::disabledButtonsIgnoreClicks()
+void CalculatorWindowTest::disabledButtonsIgnoreClicks()
 {
-    Form13 &w = *m_window;
+    CalculatorWindow &w = *m_window;
     type(QStringLiteral("3"));
-    click(w.Cmd2);
-    click(w.Cmd3);
-    QCOMPARE(w.Cmd2->text(), QStringLiteral("分"));
-    QVERIFY(w.Cmd1->isVisible());
-    QVERIFY(!w.Label4->isVisible());
-    QCOMPARE(w.Text1->text(), QStringLiteral("3"));
+    click(w.minutesButton);
+    click(w.calculateButton);
+    QCOMPARE(w.minutesButton->text(), QStringLiteral("分"));
+    QVERIFY(w.hoursButton->isVisible());
+    QVERIFY(!w.figureLabel->isVisible());
+    QCOMPARE(w.amountBox->text(), QStringLiteral("3"));
     QCOMPARE(w.minutesTotal(), 0.0);
 
     // In the minutes stage 計算 waits for the typed amount to be entered.
-    QTest::keyClick(w.Text1, Qt::Key_Backspace);
-    click(w.Cmd2);
+    QTest::keyClick(w.amountBox, Qt::Key_Backspace);
+    click(w.minutesButton);
     type(QStringLiteral("45"));
-    click(w.Cmd3);
-    QVERIFY(!w.Label4->isVisible());
-    QCOMPARE(w.Text1->text(), QStringLiteral("45"));
+    click(w.calculateButton);
+    QVERIFY(!w.figureLabel->isVisible());
+    QCOMPARE(w.amountBox->text(), QStringLiteral("45"));
 }
 
-void Form13Test::hoursEntry()
+void CalculatorWindowTest::hoursEntry()
 {
-    Form13 &w = *m_window;
+    CalculatorWindow &w = *m_window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
     type(QStringLiteral("2.5"));
-    click(w.Cmd1);
+    click(w.hoursButton);
     QCOMPARE(w.hoursTotal(), 2.5);
-    QVERIFY(w.Text1->text().isEmpty());
-    QVERIFY(w.Text1->hasFocus());
-    QVERIFY(w.Cmd2->isEnabled() && w.Cmd3->isEnabled());
-    QVERIFY(!w.Text1->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(w.amountBox->text().isEmpty());
+    QVERIFY(w.amountBox->hasFocus());
+    QVERIFY(w.minutesButton->isEnabled() && w.calculateButton->isEnabled());
+    QVERIFY(!w.amountBox->testAttribute(Qt::WA_InputMethodEnabled));
 
     // An empty box adds nothing; the hours stage goes on.
-    click(w.Cmd1);
+    click(w.hoursButton);
     QCOMPARE(w.hoursTotal(), 2.5);
-    QCOMPARE(w.Label2->text(), QStringLiteral("時間"));
+    QCOMPARE(w.unitLabel->text(), QStringLiteral("時間"));
 }
 
-void Form13Test::switchToMinutes()
+void CalculatorWindowTest::switchToMinutes()
 {
-    Form13 &w = *m_window;
+    CalculatorWindow &w = *m_window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
     type(QStringLiteral("4"));
-    click(w.Cmd1);
-    click(w.Cmd2);
+    click(w.hoursButton);
+    click(w.minutesButton);
 
-    QCOMPARE(w.Cmd2->text(), QStringLiteral("入力"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("分"));
-    QCOMPARE(w.Label1->text(), QStringLiteral("分を入力してください"));
-    QVERIFY(!w.Cmd1->isVisible());
-    QVERIFY(w.Text1->hasFocus());
+    QCOMPARE(w.minutesButton->text(), QStringLiteral("入力"));
+    QCOMPARE(w.unitLabel->text(), QStringLiteral("分"));
+    QCOMPARE(w.promptLabel->text(), QStringLiteral("分を入力してください"));
+    QVERIFY(!w.hoursButton->isVisible());
+    QVERIFY(w.amountBox->hasFocus());
     QCOMPARE(w.hoursTotal(), 4.0);
     QCOMPARE(w.minutesTotal(), 0.0);
 
     type(QStringLiteral("45"));
-    click(w.Cmd2);
+    click(w.minutesButton);
     QCOMPARE(w.minutesTotal(), 45.0);
     QCOMPARE(w.hoursTotal(), 4.0);
-    QVERIFY(w.Text1->text().isEmpty());
-    QVERIFY(w.Text1->hasFocus());
-    QVERIFY(w.Cmd3->isEnabled());
+    QVERIFY(w.amountBox->text().isEmpty());
+    QVERIFY(w.amountBox->hasFocus());
+    QVERIFY(w.calculateButton->isEnabled());
 }
 
-void Form13Test::emptyMinutesEntryChangesNothing()
+void CalculatorWindowTest::emptyMinutesEntryChangesNothing()
 {
-    Form13 &w = *m_window;
+    CalculatorWindow &w = *m_window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    click(w.Cmd2);
+    click(w.minutesButton);
     type(QStringLiteral("45"));
-    click(w.Cmd2);
+    click(w.minutesButton);
 
     const QImage before = w.grab().toImage();
-    click(w.Cmd2);
+    click(w.minutesButton);
     QCOMPARE(w.minutesTotal(), 45.0);
     QCOMPARE(w.grab().toImage(), before);
 }
 
-void Form13Test::resultStage_data()
+void CalculatorWindowTest::resultStage_data()
 {
     QTest::addColumn<bool>("fromMinutesStage");
     QTest::addColumn<double>("hoursTotal");
@@ -348,58 +348,58 @@ void Form13Test::resultStage_data()
     QTest::newRow("from minutes stage") << true << 4.0 << 15.0;
 }
 
-void Form13Test::resultStage()
+void CalculatorWindowTest::resultStage()
 {
     QFETCH(bool, fromMinutesStage);
     QFETCH(double, hoursTotal);
     QFETCH(double, minutesTotal);
 
-    Form13 &w = *m_window;
-    const QRect boxPlace = w.Text1->geometry();
-    const QRect calculatePlace = w.Cmd3->geometry();
+    CalculatorWindow &w = *m_window;
+    const QRect boxPlace = w.amountBox->geometry();
+    const QRect calculatePlace = w.calculateButton->geometry();
     type(QStringLiteral("3"));
-    click(w.Cmd1);
+    click(w.hoursButton);
     if (fromMinutesStage) {
-        click(w.Cmd2);
+        click(w.minutesButton);
         type(QStringLiteral("75"));
-        click(w.Cmd2);
+        click(w.minutesButton);
     }
-    click(w.Cmd3);
+    click(w.calculateButton);
 
-    QCOMPARE(w.Label1->text(), QStringLiteral("あなたの奉仕時間は"));
-    QCOMPARE(w.Label3->text(), QStringLiteral("合計"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("でした"));
-    for (QWidget *gone : {static_cast<QWidget *>(w.Text1), static_cast<QWidget *>(w.Cmd1),
-                          static_cast<QWidget *>(w.Cmd2), static_cast<QWidget *>(w.Cmd3)})
+    QCOMPARE(w.promptLabel->text(), QStringLiteral("あなたの奉仕時間は"));
+    QCOMPARE(w.totalWordLabel->text(), QStringLiteral("合計"));
+    QCOMPARE(w.unitLabel->text(), QStringLiteral("でした"));
+    for (QWidget *gone : {static_cast<QWidget *>(w.amountBox), static_cast<QWidget *>(w.hoursButton),
+                          static_cast<QWidget *>(w.minutesButton), static_cast<QWidget *>(w.calculateButton)})
         QVERIFY(!gone->isVisible());
     // The figure takes the box's place, 終了 the place of 計算.
-    QVERIFY(w.Label4->isVisible());
-    QCOMPARE(w.Label4->geometry().topLeft(), boxPlace.topLeft());
-    QVERIFY(w.cmd4->isVisible());
-    QCOMPARE(w.cmd4->text(), QStringLiteral("終了"));
-    QCOMPARE(w.cmd4->geometry(), calculatePlace);
+    QVERIFY(w.figureLabel->isVisible());
+    QCOMPARE(w.figureLabel->geometry().topLeft(), boxPlace.topLeft());
+    QVERIFY(w.quitButton->isVisible());
+    QCOMPARE(w.quitButton->text(), QStringLiteral("終了"));
+    QCOMPARE(w.quitButton->geometry(), calculatePlace);
     // The totals keep the carried values.
     QCOMPARE(w.hoursTotal(), hoursTotal);
     QCOMPARE(w.minutesTotal(), minutesTotal);
 }
 
-void Form13Test::quitClosesWindow()
+void CalculatorWindowTest::quitClosesWindow()
 {
-    Form13 &w = *m_window;
-    click(w.Cmd3);
-    click(w.cmd4);
+    CalculatorWindow &w = *m_window;
+    click(w.calculateButton);
+    click(w.quitButton);
     QVERIFY(!w.isVisible());
 }
 
-void Form13Test::activationFocusesBox()
+void CalculatorWindowTest::activationFocusesBox()
 {
-    Form13 &w = *m_window;
+    CalculatorWindow &w = *m_window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTRY_VERIFY(w.Text1->hasFocus());
+    QTRY_VERIFY(w.amountBox->hasFocus());
 
     // Coming back from another window of the program puts the focus back in
     // the box, wherever it was before.
-    w.Cmd3->setFocus();
+    w.calculateButton->setFocus();
     QWidget other;
     other.setGeometry(600, 100, 100, 100);
     other.show();
@@ -407,51 +407,51 @@ void Form13Test::activationFocusesBox()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTRY_VERIFY(w.Text1->hasFocus());
+    QTRY_VERIFY(w.amountBox->hasFocus());
 
     // In the result stage the box is gone and nothing is forced.
-    click(w.Cmd3);
+    click(w.calculateButton);
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QVERIFY(!w.Text1->hasFocus());
+    QVERIFY(!w.amountBox->hasFocus());
 }
 
-void Form13Test::colours_data()
+void CalculatorWindowTest::colours_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QRgb>("colour");
 
     QTest::newRow("window") << "window" << false << QRgb(0xFFC080);
-    QTest::newRow("box") << "Text1" << false << QRgb(0xFFFFC0);
-    QTest::newRow("入力") << "Cmd1" << false << QRgb(0xFF8080);
-    QTest::newRow("分") << "Cmd2" << false << QRgb(0xFF8000);
-    QTest::newRow("計算") << "Cmd3" << false << QRgb(0xFF00FF);
-    QTest::newRow("result figure") << "Label4" << true << QRgb(0xFFFFC0);
-    QTest::newRow("終了") << "cmd4" << true << QRgb(0xFF00FF);
+    QTest::newRow("box") << "amountBox" << false << QRgb(0xFFFFC0);
+    QTest::newRow("入力") << "hoursButton" << false << QRgb(0xFF8080);
+    QTest::newRow("分") << "minutesButton" << false << QRgb(0xFF8000);
+    QTest::newRow("計算") << "calculateButton" << false << QRgb(0xFF00FF);
+    QTest::newRow("result figure") << "figureLabel" << true << QRgb(0xFFFFC0);
+    QTest::newRow("終了") << "quitButton" << true << QRgb(0xFF00FF);
 }
 
-void Form13Test::colours()
+void CalculatorWindowTest::colours()
 {
     QFETCH(QString, control);
     QFETCH(bool, result);
     QFETCH(QRgb, colour);
 
-    Form13 &w = *m_window;
+    CalculatorWindow &w = *m_window;
     if (result)
-        click(w.Cmd3);
+        click(w.calculateButton);
     QWidget *widget = control == u"window" ? &w : w.findChild<QWidget *>(control);
     QVERIFY(widget);
     // A point just inside the edge, clear of border and caption.
     QCOMPARE(pixelAt(widget, QPoint(4, 4)), colour);
 }
 
-void Form13Test::promptTextIsBlue()
+void CalculatorWindowTest::promptTextIsBlue()
 {
     const QImage image = m_window->grab().toImage();
-    const QRect prompt = m_window->Label1->geometry();
+    const QRect prompt = m_window->promptLabel->geometry();
     int blue = 0;
     for (int y = prompt.top(); y <= prompt.bottom(); ++y) {
         for (int x = prompt.left(); x <= prompt.right(); ++x)
@@ -471,16 +471,16 @@ static int darkestGrey(const QImage &image)
     return darkest;
 }
 
-void Form13Test::disabledCaptionsAreGrey()
+void CalculatorWindowTest::disabledCaptionsAreGrey()
 {
     // A user sees that 分 and 計算 wait for the amount to be entered.
-    QCOMPARE(darkestGrey(m_window->Cmd3->grab().toImage()), 0);
+    QCOMPARE(darkestGrey(m_window->calculateButton->grab().toImage()), 0);
     type(QStringLiteral("3"));
-    const int disabled = darkestGrey(m_window->Cmd3->grab().toImage());
+    const int disabled = darkestGrey(m_window->calculateButton->grab().toImage());
     QVERIFY2(disabled > 64, qPrintable(QString::number(disabled)));
-    QTest::keyClick(m_window->Text1, Qt::Key_Backspace);
-    QCOMPARE(darkestGrey(m_window->Cmd3->grab().toImage()), 0);
+    QTest::keyClick(m_window->amountBox, Qt::Key_Backspace);
+    QCOMPARE(darkestGrey(m_window->calculateButton->grab().toImage()), 0);
 }
 
-QTEST_MAIN(Form13Test)
-#include "tst_form13.moc"
+QTEST_MAIN(CalculatorWindowTest)
+#include "tst_window.moc"
