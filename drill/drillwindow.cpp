@@ -210,12 +210,9 @@ bool DrillWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         for (auto *button : operationButtons) {
             // A disabled button passes its presses on to the window; they
-            // must not open the menu. The left button's click is the
-            // button's own business.
+            // must not open the menu.
             if (watched == button && button->isEnabled()) {
-                const auto *mouse = static_cast<QMouseEvent *>(event);
-                if (common::buttonCode(mouse->button()) == common::RightButton)
-                    settingsMenu->popup(mouse->globalPosition().toPoint());
+                popUpSettingsMenuOnRightPress(*static_cast<QMouseEvent *>(event));
                 break;
             }
         }
@@ -240,6 +237,13 @@ void DrillWindow::restartWithStoredSettings()
 {
     m_settings.reload(SettingsKeeper::Copy::Drill);
     m_session.restart();
+}
+
+void DrillWindow::popUpSettingsMenuOnRightPress(const QMouseEvent &press)
+{
+    // The left button's click is the button's own business.
+    if (common::buttonCode(press.button()) == common::RightButton)
+        settingsMenu->popup(press.globalPosition().toPoint());
 }
 
 // An operation button starts a drill of its operation; during one it skips

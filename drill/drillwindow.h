@@ -3,9 +3,8 @@
 // operation; the window shows numbered problems with random operands, hides
 // each after the display time, judges the typed reply as exact text and
 // ends the drill with the share of right answers. A right press on an
-// operation button opens the settings menu, which has no menu bar; a
-// double-click on the problem box opens the settings window; "？？？" opens
-// the make-10 window beside it.
+// operation button pops up the settings menu; a double-click on the problem
+// box opens the settings window; "？？？" opens the make-10 window beside it.
 //
 // Whenever the window becomes active coming from another window of the
 // program it re-reads the stored settings and clears the running tally.
@@ -31,6 +30,7 @@
 class QAction;
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
 class QTimer;
 
 namespace common {
@@ -92,6 +92,7 @@ protected:
 private:
     void restartWithStoredSettings();
     void startDrillOrSkip(int operationIndex);
+    void popUpSettingsMenuOnRightPress(const QMouseEvent &press);
     void judgeAnswer();
     void showNextProblem();
     void finishDrill();
