@@ -169,4 +169,4 @@ void TestDrillMath::score()
 }
 
 QTEST_GUILESS_MAIN(TestDrillMath)
-#include "tst_drillmath.moc"
+#include "tst_math.moc"

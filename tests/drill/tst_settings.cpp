@@ -94,4 +94,4 @@ void TestDrillSettings::writesDecimalTexts()
 }
 
 QTEST_GUILESS_MAIN(TestDrillSettings)
-#include "tst_drillsettings.moc"
+#include "tst_settings.moc"

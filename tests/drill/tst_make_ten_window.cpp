@@ -2,7 +2,7 @@
 // rule, focus on pointer moves over the background, the result list and the
 // closing sound with a missing, a playable and a broken sound file.
 
-#include "drill/form12.h"
+#include "drill/maketenwindow.h"
 
 #include "common/childrun.h"
 #include "common/sound.h"
@@ -35,7 +35,7 @@ QStringList listLines(const QListWidget *list)
 
 } // namespace
 
-class TestForm12 final : public QObject
+class TestMakeTenWindow final : public QObject
 {
     Q_OBJECT
 
@@ -61,75 +61,75 @@ private slots:
     void searchRunsWithoutAudioOutput();
 
 private:
-    Form12 &openWindow(const QString &appFolder);
+    MakeTenWindow &openWindow(const QString &appFolder);
     void search(const QString &text);
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    QPointer<Form12> m_form;
+    QPointer<MakeTenWindow> m_window;
     QList<common::MessageRecord> m_messages;
 };
 
-void TestForm12::init()
+void TestMakeTenWindow::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     common::setMessageBoxSink([this](const common::MessageRecord &m) { m_messages.append(m); });
 }
 
-void TestForm12::cleanup()
+void TestMakeTenWindow::cleanup()
 {
-    delete m_form;
+    delete m_window;
     common::stopSound();
     common::setMessageBoxSink({});
     m_messages.clear();
     m_folder.reset();
 }
 
-Form12 &TestForm12::openWindow(const QString &appFolder)
+MakeTenWindow &TestMakeTenWindow::openWindow(const QString &appFolder)
 {
-    m_form = new Form12(nullptr, appFolder);
-    m_form->show();
-    m_form->activateWindow();
-    [&] { QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_form.data())); }();
-    return *m_form;
+    m_window = new MakeTenWindow(nullptr, appFolder);
+    m_window->show();
+    m_window->activateWindow();
+    [&] { QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window.data())); }();
+    return *m_window;
 }
 
-void TestForm12::search(const QString &text)
+void TestMakeTenWindow::search(const QString &text)
 {
-    m_form->Text1->setText(text);
-    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    m_window->digitBox->setText(text);
+    QTest::mouseClick(m_window->searchButton, Qt::LeftButton);
 }
 
-void TestForm12::windowLooks()
+void TestMakeTenWindow::windowLooks()
 {
-    Form12 &form = openWindow(m_folder->path());
-    QCOMPARE(form.windowTitle(), QStringLiteral("１＋２＋３＋４＝１０"));
-    QVERIFY(!form.windowIcon().isNull());
-    QVERIFY(form.Text1->hasFocus());
-    QVERIFY(form.Text1->text().isEmpty());
-    QCOMPARE(form.List2->count(), 0);
+    MakeTenWindow &window = openWindow(m_folder->path());
+    QCOMPARE(window.windowTitle(), QStringLiteral("１＋２＋３＋４＝１０"));
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(window.digitBox->hasFocus());
+    QVERIFY(window.digitBox->text().isEmpty());
+    QCOMPARE(window.resultList->count(), 0);
     // The background colour is the window's own, read from its pixels.
-    const QImage image = form.grab().toImage();
+    const QImage image = window.grab().toImage();
     QCOMPARE(image.pixelColor(3, 3), common::rgb(0x80FFFF));
-    const QPoint inList = form.List2->geometry().center();
-    QCOMPARE(image.pixelColor(inList.x(), form.List2->geometry().bottom() - 4), common::rgb(0xA0FB82));
+    const QPoint inList = window.resultList->geometry().center();
+    QCOMPARE(image.pixelColor(inList.x(), window.resultList->geometry().bottom() - 4), common::rgb(0xA0FB82));
 }
 
-void TestForm12::searchShowsLines()
+void TestMakeTenWindow::searchShowsLines()
 {
-    Form12 &form = openWindow(m_folder->path());
-    QTest::keyClicks(form.Text1, QStringLiteral("1234"));
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    MakeTenWindow &window = openWindow(m_folder->path());
+    QTest::keyClicks(window.digitBox, QStringLiteral("1234"));
+    QTest::mouseClick(window.searchButton, Qt::LeftButton);
     QVERIFY(m_messages.isEmpty());
-    const QStringList lines = listLines(form.List2);
+    const QStringList lines = listLines(window.resultList);
     QCOMPARE(lines.size(), 80);
     QCOMPARE(lines.first(), QStringLiteral("1+2+3+4"));
     QCOMPARE(lines.last(), QStringLiteral("4*3-2/1"));
-    QVERIFY(form.Text1->hasFocus());
-    QVERIFY(!form.Text1->testAttribute(Qt::WA_InputMethodEnabled));
+    QVERIFY(window.digitBox->hasFocus());
+    QVERIFY(!window.digitBox->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
-void TestForm12::rejectedInput_data()
+void TestMakeTenWindow::rejectedInput_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
@@ -142,24 +142,24 @@ void TestForm12::rejectedInput_data()
     QTest::newRow("leading space") << " 123";
 }
 
-void TestForm12::rejectedInput()
+void TestMakeTenWindow::rejectedInput()
 {
     QFETCH(QString, text);
-    Form12 &form = openWindow(m_folder->path());
+    MakeTenWindow &window = openWindow(m_folder->path());
     search(QStringLiteral("5555"));
-    QCOMPARE(form.List2->count(), 7);
+    QCOMPARE(window.resultList->count(), 7);
 
     search(text);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].title, QStringLiteral("Brenquist"));
     QCOMPARE(m_messages[0].text, QStringLiteral("４桁の数字のみサポートしています"));
     QCOMPARE(m_messages[0].icon, common::MessageIcon::None);
-    QCOMPARE(listLines(form.List2), QStringList{QStringLiteral("不可能でした")});
-    QCOMPARE(form.digits(), (std::array<int, 4>{0, 0, 0, 0}));
-    QCOMPARE(form.Text1->text(), text); // the box keeps what was typed
+    QCOMPARE(listLines(window.resultList), QStringList{QStringLiteral("不可能でした")});
+    QCOMPARE(window.digits(), (std::array<int, 4>{0, 0, 0, 0}));
+    QCOMPARE(window.digitBox->text(), text); // the box keeps what was typed
 }
 
-void TestForm12::acceptedInputWithoutMessage_data()
+void TestMakeTenWindow::acceptedInputWithoutMessage_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("lineCount");
@@ -172,19 +172,19 @@ void TestForm12::acceptedInputWithoutMessage_data()
     QTest::newRow("4321") << "4321" << 80 << "4+3+2+1";
 }
 
-void TestForm12::acceptedInputWithoutMessage()
+void TestMakeTenWindow::acceptedInputWithoutMessage()
 {
     QFETCH(QString, text);
     QFETCH(int, lineCount);
     QFETCH(QString, first);
-    Form12 &form = openWindow(m_folder->path());
+    MakeTenWindow &window = openWindow(m_folder->path());
     search(text);
     QVERIFY(m_messages.isEmpty());
-    QCOMPARE(form.List2->count(), lineCount);
-    QCOMPARE(form.List2->item(0)->text(), first);
+    QCOMPARE(window.resultList->count(), lineCount);
+    QCOMPARE(window.resultList->item(0)->text(), first);
 }
 
-void TestForm12::fullBoxKeyRule_data()
+void TestMakeTenWindow::fullBoxKeyRule_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("key");
@@ -200,56 +200,56 @@ void TestForm12::fullBoxKeyRule_data()
     QTest::newRow("five pasted digits: normal backspace") << "12345" << int(Qt::Key_Backspace) << "1234";
 }
 
-void TestForm12::fullBoxKeyRule()
+void TestMakeTenWindow::fullBoxKeyRule()
 {
     QFETCH(QString, before);
     QFETCH(int, key);
     QFETCH(QString, after);
-    Form12 &form = openWindow(m_folder->path());
-    form.Text1->setText(before);
-    form.Text1->end(false);
-    QTest::keyClick(form.Text1, Qt::Key(key));
-    QCOMPARE(form.Text1->text(), after);
+    MakeTenWindow &window = openWindow(m_folder->path());
+    window.digitBox->setText(before);
+    window.digitBox->end(false);
+    QTest::keyClick(window.digitBox, Qt::Key(key));
+    QCOMPARE(window.digitBox->text(), after);
 }
 
-void TestForm12::enterNeverSearches()
+void TestMakeTenWindow::enterNeverSearches()
 {
-    Form12 &form = openWindow(m_folder->path());
-    QTest::keyClicks(form.Text1, QStringLiteral("123"));
-    QTest::keyClick(form.Text1, Qt::Key_Return);
-    QTest::keyClick(form.Text1, Qt::Key_Enter);
-    QCOMPARE(form.List2->count(), 0);
+    MakeTenWindow &window = openWindow(m_folder->path());
+    QTest::keyClicks(window.digitBox, QStringLiteral("123"));
+    QTest::keyClick(window.digitBox, Qt::Key_Return);
+    QTest::keyClick(window.digitBox, Qt::Key_Enter);
+    QCOMPARE(window.resultList->count(), 0);
     QVERIFY(m_messages.isEmpty());
 }
 
-void TestForm12::secondSearchReplacesFirst()
+void TestMakeTenWindow::secondSearchReplacesFirst()
 {
-    Form12 &form = openWindow(m_folder->path());
+    MakeTenWindow &window = openWindow(m_folder->path());
     search(QStringLiteral("1234"));
-    QCOMPARE(form.List2->count(), 80);
+    QCOMPARE(window.resultList->count(), 80);
     search(QStringLiteral("2222"));
-    QCOMPARE(listLines(form.List2), (QStringList{"2+2*2*2", "2*2*2+2"}));
+    QCOMPARE(listLines(window.resultList), (QStringList{"2+2*2*2", "2*2*2+2"}));
     search(QStringLiteral("1111"));
-    QCOMPARE(listLines(form.List2), QStringList{QStringLiteral("不可能でした")});
+    QCOMPARE(listLines(window.resultList), QStringList{QStringLiteral("不可能でした")});
 }
 
-void TestForm12::pointerOverBackgroundFocusesDigitBox()
+void TestMakeTenWindow::pointerOverBackgroundFocusesDigitBox()
 {
-    Form12 &form = openWindow(m_folder->path());
+    MakeTenWindow &window = openWindow(m_folder->path());
     search(QStringLiteral("1234"));
-    QTest::mouseClick(form.List2->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTRY_VERIFY(form.List2->hasFocus());
+    QTest::mouseClick(window.resultList->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_VERIFY(window.resultList->hasFocus());
 
     // Over a control (the explanation label) the focus stays where it is.
-    QTest::mouseMove(&form, form.Label4->geometry().center());
+    QTest::mouseMove(&window, window.explanationLabel->geometry().center());
     QTest::qWait(50);
-    QVERIFY(form.List2->hasFocus());
+    QVERIFY(window.resultList->hasFocus());
 
-    QTest::mouseMove(&form, QPoint(4, 4));
-    QTRY_VERIFY(form.Text1->hasFocus());
+    QTest::mouseMove(&window, QPoint(4, 4));
+    QTRY_VERIFY(window.digitBox->hasFocus());
 }
 
-void TestForm12::closingSoundPlaysAndStops()
+void TestMakeTenWindow::closingSoundPlaysAndStops()
 {
     QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("サウンド")));
     QFile wav(m_folder->filePath(QStringLiteral("サウンド/catch.WAV")));
@@ -257,17 +257,17 @@ void TestForm12::closingSoundPlaysAndStops()
     wav.write(fixtures::sineWav(0.5, 500, 8000));
     wav.close();
 
-    Form12 &form = openWindow(m_folder->path());
+    MakeTenWindow &window = openWindow(m_folder->path());
     QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
     search(QStringLiteral("1111"));
     QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     QVERIFY(m_messages.isEmpty());
 
-    form.close(); // its unload closes the device
+    window.close(); // its unload closes the device
     QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
-void TestForm12::brokenSoundStopsSearch_data()
+void TestMakeTenWindow::brokenSoundStopsSearch_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QStringList>("shown");
@@ -279,7 +279,7 @@ void TestForm12::brokenSoundStopsSearch_data()
     QTest::newRow("WAV with no channels") << "1234" << QStringList{} << fixtures::zeroChannelWav();
 }
 
-void TestForm12::brokenSoundStopsSearch()
+void TestMakeTenWindow::brokenSoundStopsSearch()
 {
     QFETCH(QString, digits);
     QFETCH(QStringList, shown);
@@ -290,30 +290,30 @@ void TestForm12::brokenSoundStopsSearch()
     wav.write(bytes);
     wav.close();
 
-    Form12 &form = openWindow(m_folder->path());
+    MakeTenWindow &window = openWindow(m_folder->path());
     search(digits);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, common::MessageIcon::Stop);
     QCOMPARE(m_messages[0].title, QStringLiteral("Brenquist"));
     QVERIFY(!m_messages[0].text.isEmpty());
-    QCOMPARE(listLines(form.List2), shown);
+    QCOMPARE(listLines(window.resultList), shown);
 
     // Without the broken file the same search completes.
     QVERIFY(QFile::remove(wav.fileName()));
     m_messages.clear();
     search(digits);
     QVERIFY(m_messages.isEmpty());
-    QCOMPARE(form.List2->count(), digits == QLatin1String("1234") ? 80 : 1);
+    QCOMPARE(window.resultList->count(), digits == QLatin1String("1234") ? 80 : 1);
 }
 
-void TestForm12::searchRunsWithoutAudioOutput_data()
+void TestMakeTenWindow::searchRunsWithoutAudioOutput_data()
 {
     QTest::addColumn<QByteArray>("sound");
     QTest::newRow("playable sound") << fixtures::sineWav(0.5, 500, 8000);
     QTest::newRow("broken sound") << QByteArray("this is not a sound file at all");
 }
 
-void TestForm12::searchRunsWithoutAudioOutput()
+void TestMakeTenWindow::searchRunsWithoutAudioOutput()
 {
     QFETCH(QByteArray, sound);
     if (!childrun::inChild()) {
@@ -332,15 +332,15 @@ void TestForm12::searchRunsWithoutAudioOutput()
 
     // The first search tells that there is no sound, and every search shows
     // its lines.
-    Form12 &form = openWindow(m_folder->path());
+    MakeTenWindow &window = openWindow(m_folder->path());
     search(QStringLiteral("1234"));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].icon, common::MessageIcon::Stop);
-    QCOMPARE(form.List2->count(), 80);
+    QCOMPARE(window.resultList->count(), 80);
     search(QStringLiteral("1111"));
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(listLines(form.List2), QStringList{QStringLiteral("不可能でした")});
+    QCOMPARE(listLines(window.resultList), QStringList{QStringLiteral("不可能でした")});
 }
 
-QTEST_MAIN(TestForm12)
-#include "tst_form12.moc"
+QTEST_MAIN(TestMakeTenWindow)
+#include "tst_make_ten_window.moc"

@@ -3,9 +3,9 @@
 // played by keys alone, the settings by keys, Escape on the secondary
 // windows, and the forced colours under a dark desktop palette.
 
-#include "drill/form10.h"
-#include "drill/form11.h"
-#include "drill/form12.h"
+#include "drill/drillwindow.h"
+#include "drill/maketenwindow.h"
+#include "drill/settingswindow.h"
 
 #include "common/accessibility.h"
 #include "common/ink.h"
@@ -13,7 +13,6 @@
 #include "common/ui/frame.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/messages.h"
-#include "common/ui/placement.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,6 +29,16 @@
 
 using namespace brenquist;
 
+namespace {
+
+// Places of "＋", "－", "＊" and "／" in DrillWindow::operationButtons.
+constexpr int kPlus = 0;
+constexpr int kMinus = 1;
+constexpr int kTimes = 2;
+constexpr int kDivide = 3;
+
+} // namespace
+
 class TestDrillAccess final : public QObject
 {
     Q_OBJECT
@@ -45,10 +54,10 @@ private slots:
     void forcedColoursUnderDarkPalette();
 
 private:
-    Form11 &openDrill();
+    DrillWindow &openDrill();
     void tabTo(QWidget *control);
 
-    std::unique_ptr<Form11> m_form;
+    std::unique_ptr<DrillWindow> m_drill;
 };
 
 void TestDrillAccess::init()
@@ -60,7 +69,7 @@ void TestDrillAccess::init()
 
 void TestDrillAccess::cleanup()
 {
-    m_form.reset();
+    m_drill.reset();
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
         delete w;
@@ -69,14 +78,13 @@ void TestDrillAccess::cleanup()
     QFile::remove(common::SettingsStore().filePath());
 }
 
-Form11 &TestDrillAccess::openDrill()
+DrillWindow &TestDrillAccess::openDrill()
 {
-    m_form = std::make_unique<Form11>();
+    m_drill = std::make_unique<DrillWindow>();
     // Operands 3 and 4, every time.
-    m_form->setRandomSource([n = 0]() mutable { return (n++ % 2 ? 3.5f : 2.5f) / 10.0f; });
-    common::showModeless(m_form.get());
-    [this] { QTRY_COMPARE(QApplication::activeWindow(), m_form.get()); }();
-    return *m_form;
+    m_drill->setRandomSource([n = 0]() mutable { return (n++ % 2 ? 3.5f : 2.5f) / 10.0f; });
+    [this] { QVERIFY(a11y::showActive(m_drill.get())); }();
+    return *m_drill;
 }
 
 void TestDrillAccess::tabTo(QWidget *control)
@@ -87,83 +95,85 @@ void TestDrillAccess::tabTo(QWidget *control)
 void TestDrillAccess::accessibilityTree_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("drill window") << "Form11";
-    QTest::newRow("drill window, answered") << "Form11 answered";
-    QTest::newRow("settings window") << "Form10";
-    QTest::newRow("make-10 window") << "Form12";
+    QTest::newRow("drill window") << "drill";
+    QTest::newRow("drill window, answered") << "drill answered";
+    QTest::newRow("settings window") << "settings";
+    QTest::newRow("make-10 window") << "make-10";
 }
 
 void TestDrillAccess::accessibilityTree()
 {
     QFETCH(QString, window);
-    Form11 &form = openDrill();
-    QWidget *shown = &form;
-    QList<QWidget *> clickable{form.Command1, form.Command2, form.Command3, form.Command4,
-                               form.Command5, form.Command6, form.Command7};
-    if (window == QLatin1String("Form11 answered")) {
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
-        QTest::mouseClick(form.Command7, Qt::LeftButton);
-        clickable = {form.Command1, form.Command5, form.Command8};
-    } else if (window == QLatin1String("Form10")) {
-        QTest::mouseDClick(form.Text1, Qt::LeftButton);
-        shown = form.settingsWindow();
-        clickable = {form.settingsWindow()->Command1};
-    } else if (window == QLatin1String("Form12")) {
-        QTest::mouseClick(form.Command6, Qt::LeftButton);
-        shown = form.makeTenWindow();
-        clickable = {form.makeTenWindow()->Command1};
+    DrillWindow &drill = openDrill();
+    QWidget *shown = &drill;
+    QList<QWidget *> clickable{drill.operationButtons[kPlus],  drill.operationButtons[kMinus],
+                               drill.operationButtons[kTimes], drill.operationButtons[kDivide],
+                               drill.finishButton,             drill.makeTenButton,
+                               drill.enterButton};
+    if (window == QLatin1String("drill answered")) {
+        QTest::mouseClick(drill.operationButtons[kPlus], Qt::LeftButton);
+        QTest::mouseClick(drill.enterButton, Qt::LeftButton);
+        clickable = {drill.operationButtons[kPlus], drill.finishButton, drill.nextButton};
+    } else if (window == QLatin1String("settings")) {
+        QTest::mouseDClick(drill.problemBox, Qt::LeftButton);
+        shown = drill.settingsWindow();
+        clickable = {drill.settingsWindow()->okButton};
+    } else if (window == QLatin1String("make-10")) {
+        QTest::mouseClick(drill.makeTenButton, Qt::LeftButton);
+        shown = drill.makeTenWindow();
+        clickable = {drill.makeTenWindow()->searchButton};
     }
-    A11Y_VERIFY_WINDOW(shown, shown == &form ? QAccessible::Window : QAccessible::Dialog, clickable);
+    A11Y_VERIFY_WINDOW(shown, shown == &drill ? QAccessible::Window : QAccessible::Dialog, clickable);
 }
 
 void TestDrillAccess::drillByKeys()
 {
-    Form11 &form = openDrill();
+    DrillWindow &drill = openDrill();
     // "＋" by Space; the answer box has the focus; Return on "入力" judges.
-    tabTo(form.Command1);
-    QTest::keyClick(form.Command1, Qt::Key_Space);
-    QCOMPARE(form.Text1->text(), QStringLiteral("(1)..3+4="));
-    QCOMPARE(QApplication::focusWidget(), form.Text2);
-    QTest::keyClicks(form.Text2, QStringLiteral("7"));
-    tabTo(form.Command7);
-    QTest::keyClick(form.Command7, Qt::Key_Return);
-    QCOMPARE(form.Text1->text(), QStringLiteral("よくできました！"));
-    QCOMPARE(form.rightCount(), 1);
+    tabTo(drill.operationButtons[kPlus]);
+    QTest::keyClick(drill.operationButtons[kPlus], Qt::Key_Space);
+    QCOMPARE(drill.problemBox->text(), QStringLiteral("(1)..3+4="));
+    QCOMPARE(QApplication::focusWidget(), drill.answerBox);
+    QTest::keyClicks(drill.answerBox, QStringLiteral("7"));
+    tabTo(drill.enterButton);
+    QTest::keyClick(drill.enterButton, Qt::Key_Return);
+    QCOMPARE(drill.problemBox->text(), QStringLiteral("よくできました！"));
+    QCOMPARE(drill.rightCount(), 1);
     // "次へ" now covers "入力"; Tab reaches it, Return brings the next problem.
-    tabTo(form.Command8);
-    QTest::keyClick(form.Command8, Qt::Key_Return);
-    QCOMPARE(form.Text1->text(), QStringLiteral("(2)..3+4="));
+    tabTo(drill.nextButton);
+    QTest::keyClick(drill.nextButton, Qt::Key_Return);
+    QCOMPARE(drill.problemBox->text(), QStringLiteral("(2)..3+4="));
     // "終わり" by the press action ends the drill with the score.
-    QAccessible::queryAccessibleInterface(form.Command5)
+    QAccessible::queryAccessibleInterface(drill.finishButton)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(form.Text1->text(), QStringLiteral("正解率＝100％でした"));
+    QCOMPARE(drill.problemBox->text(), QStringLiteral("正解率＝100％でした"));
 }
 
 void TestDrillAccess::settingsByKeys()
 {
-    Form11 &form = openDrill();
+    DrillWindow &drill = openDrill();
     // The context-menu key on an operation button opens the settings menu,
     // as a right press does.
-    tabTo(form.Command2);
-    QTest::keyClick(form.Command2, Qt::Key_Menu);
-    QTRY_VERIFY(form.sset->isVisible());
-    form.sset->hide();
+    tabTo(drill.operationButtons[kMinus]);
+    QTest::keyClick(drill.operationButtons[kMinus], Qt::Key_Menu);
+    QTRY_VERIFY(drill.settingsMenu->isVisible());
+    drill.settingsMenu->hide();
 
     // Return on the problem box opens the settings window, as a double-click.
-    tabTo(form.Text1);
-    QTest::keyClick(form.Text1, Qt::Key_Return);
-    QPointer<Form10> settings = form.settingsWindow();
+    tabTo(drill.problemBox);
+    QTest::keyClick(drill.problemBox, Qt::Key_Return);
+    QPointer<SettingsWindow> settings = drill.settingsWindow();
     QVERIFY(settings);
     QTRY_COMPARE(QApplication::activeWindow(), settings.data());
     QCOMPARE(QApplication::activeModalWidget(), settings.data());
     // The arrow keys choose within a group; Escape closes the window as its
     // close box does, saving the choice.
-    QRadioButton *first = settings->Option2[0];
+    QRadioButton *first = settings->problemCountOptions[0];
     QVERIFY(first->isChecked());
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Down);
-    QVERIFY(settings->Option2[1]->isChecked());
+    QVERIFY(settings->problemCountOptions[1]->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!settings);
     QCOMPARE(common::SettingsStore().read(QStringLiteral("kiroku3"), QStringLiteral("2"), QString()),
@@ -172,21 +182,21 @@ void TestDrillAccess::settingsByKeys()
 
 void TestDrillAccess::escapeClosesSecondaryWindows()
 {
-    Form11 &form = openDrill();
-    tabTo(form.Command6);
-    QTest::keyClick(form.Command6, Qt::Key_Return);
-    QPointer<Form12> makeTen = form.makeTenWindow();
+    DrillWindow &drill = openDrill();
+    tabTo(drill.makeTenButton);
+    QTest::keyClick(drill.makeTenButton, Qt::Key_Return);
+    QPointer<MakeTenWindow> makeTen = drill.makeTenWindow();
     QVERIFY(makeTen);
     QTRY_COMPARE(QApplication::activeWindow(), makeTen.data());
     // By keys alone: four digits, Tab to "検索", Return.
-    QCOMPARE(QApplication::focusWidget(), makeTen->Text1);
-    QTest::keyClicks(makeTen->Text1, QStringLiteral("1234"));
-    tabTo(makeTen->Command1);
-    QTest::keyClick(makeTen->Command1, Qt::Key_Return);
-    QCOMPARE(makeTen->List2->count(), 80);
+    QCOMPARE(QApplication::focusWidget(), makeTen->digitBox);
+    QTest::keyClicks(makeTen->digitBox, QStringLiteral("1234"));
+    tabTo(makeTen->searchButton);
+    QTest::keyClick(makeTen->searchButton, Qt::Key_Return);
+    QCOMPARE(makeTen->resultList->count(), 80);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!makeTen);
-    QVERIFY(form.isVisible());
+    QVERIFY(drill.isVisible());
 }
 
 void TestDrillAccess::forcedColoursUnderDarkPalette()
@@ -196,9 +206,9 @@ void TestDrillAccess::forcedColoursUnderDarkPalette()
     dark.setColor(QPalette::Text, Qt::white);
     dark.setColor(QPalette::Base, QColor(20, 20, 20));
     QApplication::setPalette(dark);
-    Form11 &form = openDrill();
-    QTest::mouseDClick(form.Text1, Qt::LeftButton);
-    Form10 *settings = form.settingsWindow();
+    DrillWindow &drill = openDrill();
+    QTest::mouseDClick(drill.problemBox, Qt::LeftButton);
+    SettingsWindow *settings = drill.settingsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(settings));
 
     // The options and the frame captions on #80FFFF are dark: every pixel of
@@ -207,19 +217,19 @@ void TestDrillAccess::forcedColoursUnderDarkPalette()
     const auto darkText = [&](QWidget *control, const QRect &area) {
         return ink::darkLetters(control->grab().toImage(), area, ground) > 10;
     };
-    for (QRadioButton *option : {settings->Option1[0], settings->Option2[4], settings->Option3[5]}) {
+    for (QRadioButton *option : {settings->maxNumberOptions[0], settings->problemCountOptions[4], settings->displayTimeOptions[5]}) {
         QStyleOptionButton opt;
         opt.initFrom(option);
         const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, option);
         QVERIFY2(darkText(option, text & option->rect()), qPrintable(option->text()));
     }
-    const QFontMetrics metrics(settings->Frame1->font());
-    const QRect caption(8, 0, metrics.horizontalAdvance(settings->Frame1->title()), metrics.height());
-    QVERIFY(darkText(settings->Frame1, caption));
+    const QFontMetrics metrics(settings->maxNumberFrame->font());
+    const QRect caption(8, 0, metrics.horizontalAdvance(settings->maxNumberFrame->title()), metrics.height());
+    QVERIFY(darkText(settings->maxNumberFrame, caption));
 
     // The answer box on #A0FB82 has dark text as well.
-    form.Text2->setText(QStringLiteral("８８８"));
-    const QImage box = form.Text2->grab().toImage();
+    drill.answerBox->setText(QStringLiteral("８８８"));
+    const QImage box = drill.answerBox->grab().toImage();
     int letters = 0;
     int light = 0;
     for (int y = 3; y < box.height() - 3; ++y) {
@@ -234,4 +244,4 @@ void TestDrillAccess::forcedColoursUnderDarkPalette()
 }
 
 QTEST_MAIN(TestDrillAccess)
-#include "tst_drillaccess.moc"
+#include "tst_access.moc"
