@@ -2,8 +2,8 @@
 // The mixer's rules: the red, green and blue (0-255) of the colour that fills
 // the mixer window, as its three scroll bars and twelve swatches set them;
 // what a pointer move over the window shows; and what a colour picked from a
-// picture does to the mixer. Form2 holds one Mixer, hands it its events and
-// paints what it says.
+// picture does to the mixer. The mixer window holds one Mixer, hands it its
+// events and paints what it says.
 
 #include <QColor>
 #include <QString>
@@ -18,7 +18,7 @@ struct Swatch
     int red, green, blue;
 };
 
-// Label1 to Label12, top row then bottom row.
+// The twelve swatches: the top row from the left, then the bottom row.
 inline constexpr std::array<Swatch, 12> kSwatches{{
     {0, 0, 0},
     {0, 0, 255},
@@ -68,9 +68,9 @@ public:
     void setRed(int position);
     void setGreen(int position);
     void setBlue(int position);
-    // A click on swatch `index` (0 for Label1) takes its colour. The window
-    // then moves the bars to it; a bar that already stands there runs no
-    // change, so its value label keeps its text.
+    // A click on swatch `index` (0 for the top left one) takes its colour.
+    // The window then moves the bars to it; a bar that already stands there
+    // runs no change, so its value label keeps its text.
     const Swatch &applySwatch(int index);
 
     // A pointer move over the window: `colourUnder` is the colour number of
@@ -83,7 +83,7 @@ public:
     static PickedColour picked(std::int32_t colourNumber);
 
 private:
-    // 16-bit like the values the window always kept; 0 when it loads.
+    // 16-bit like the values the window always kept; 0 when the window opens.
     std::int16_t m_red = 0;
     std::int16_t m_green = 0;
     std::int16_t m_blue = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The drill's three settings as the settings store keeps them: section
 // "kiroku3" of "Fennowick", keys "1" to "3", each a decimal 16-bit integer.
-// Both the drill window and the settings window read them the same way.
+// Only the SettingsKeeper reads and writes them (settingskeeper.h).
 
 #include <QString>
 #include <QtGlobal>

@@ -2,11 +2,18 @@
 
 namespace brenquist {
 
-Session::Session() = default;
-
-void Session::restart(const DrillSettings &settings)
+Session::Session(const SettingsKeeper &settings)
+    : m_settings(settings)
 {
-    m_settings = settings;
+}
+
+const DrillSettings &Session::settings() const
+{
+    return m_settings.settings(SettingsKeeper::Copy::Drill);
+}
+
+void Session::restart()
+{
     m_random.reseedFromClock();
     m_problemNo = 0;
     m_rightCount = 0;
@@ -28,7 +35,7 @@ Session::Step Session::goOn()
 Session::Step Session::finish()
 {
     m_answerOnView = false;
-    m_problemNo = m_settings.problemCount;
+    m_problemNo = settings().problemCount;
     return next();
 }
 
@@ -38,7 +45,7 @@ Session::Step Session::next()
     ++m_problemNo;
     step.withdrawnCount = optionIndex(kProblemCountValues, m_problemNo);
 
-    if (m_problemNo == m_settings.problemCount + 1) {
+    if (m_problemNo == settings().problemCount + 1) {
         step.drillEnd = true;
         step.text = scoreText(m_rightCount, m_wrongCount);
         step.countsRestored = true;
@@ -49,11 +56,11 @@ Session::Step Session::next()
         return step;
     }
 
-    const int a = drawOperand(m_settings.maxNumber, nextRandom());
-    const int b = drawOperand(m_settings.maxNumber, nextRandom());
+    const int a = drawOperand(settings().maxNumber, nextRandom());
+    const int b = drawOperand(settings().maxNumber, nextRandom());
     m_problem = arrangeOperands(m_operation, a, b);
     m_answerText = brenquist::answerText(m_operation, m_problem);
-    m_shownDisplayTime = qMax(0, int(m_settings.displayTime));
+    m_shownDisplayTime = qMax(0, int(settings().displayTime));
     step.text = problemText(m_problemNo, m_problem, m_operation);
     step.displayTime = m_shownDisplayTime;
     return step;

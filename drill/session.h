@@ -4,15 +4,16 @@
 // of each, the tally of right and wrong answers, the score line, ending
 // early with "終わり", skipping a problem with the operation button, and
 // the problem counts a running drill has reached, which may no longer be
-// chosen. Form11 feeds it the buttons and paints what it answers.
+// chosen. The drill window feeds it the buttons and paints what it answers.
 //
 // A problem is judged as text: the reply must be exactly the answer's text.
-// The window's working copy of the settings lives here too; it is read from
-// the store whenever the window becomes active, which also restarts the
-// numbering and the tally (a drill on screen goes on from problem (1)).
+// The settings a problem is drawn with are the drill's working copy, held by
+// the SettingsKeeper; a change applies from the next problem. Whenever the
+// window becomes active the numbering and the tally restart (a drill on
+// screen goes on from problem (1)).
 
 #include "drillmath.h"
-#include "drillsettings.h"
+#include "settingskeeper.h"
 
 #include <QString>
 
@@ -23,18 +24,13 @@ namespace brenquist {
 class Session final
 {
 public:
-    Session();
+    // Draws with the drill's working copy of `settings`, which must outlive
+    // the session. A changed count applies at the next end test.
+    explicit Session(const SettingsKeeper &settings);
 
-    // The window became active: the stored settings apply, the numbering
-    // and the tally start again, the random source is re-seeded.
-    void restart(const DrillSettings &settings);
-
-    const DrillSettings &settings() const { return m_settings; }
-    // The pop-up menu's choices: they apply from the next problem (the
-    // count at the next end test) and are stored when the window closes.
-    void chooseMaxNumber(int value) { m_settings.maxNumber = qint16(value); }
-    void chooseProblemCount(int value) { m_settings.problemCount = qint16(value); }
-    void chooseDisplayTime(int value) { m_settings.displayTime = qint16(value); }
+    // The window became active: the numbering and the tally start again,
+    // the random source is re-seeded.
+    void restart();
 
     struct Step
     {
@@ -85,8 +81,9 @@ public:
 private:
     Step next();
     float nextRandom();
+    const DrillSettings &settings() const;
 
-    DrillSettings m_settings;
+    const SettingsKeeper &m_settings;
     QChar m_operation;
     Problem m_problem;
     QString m_answerText;

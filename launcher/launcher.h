@@ -1,9 +1,12 @@
 #pragma once
-// Names and numbers the launcher's windows share.
+// Names and numbers the launcher's start-up and windows share.
 
 #include <QString>
 
 namespace tollimark {
+
+// The program's name: its application name, window class and desktop entry.
+inline const QString kProgramName = QStringLiteral("Tollimark");
 
 // The title of every message box the launcher shows.
 inline const QString kAppTitle = QStringLiteral("Tollimark211");

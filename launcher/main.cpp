@@ -1,4 +1,5 @@
-#include "form3.h"
+#include "launcher.h"
+#include "menuwindow.h"
 
 #include "common/ui/placement.h"
 #include "common/ui/program.h"
@@ -8,14 +9,14 @@
 int main(int argc, char *argv[])
 {
     const common::ProgramInfo info{
-        QStringLiteral("Tollimark"),
+        tollimark::kProgramName,
         QStringLiteral("Fennowick のメニュー。ボタンで四つのプログラムを始め、右クリックでその説明を見せます。"),
         QStringLiteral(":/launcher/suite.png")};
     if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
         return *exitCode;
     QApplication app(argc, argv);
     common::setUpApplication(app, info);
-    tollimark::Form3 menu;
+    tollimark::MenuWindow menu;
     common::showModeless(&menu);
     return app.exec();
 }

@@ -7,7 +7,7 @@ namespace {
 constexpr std::uint32_t kPink = 0xFFB9FF, kCyan = 0xB9FFFF, kYellow = 0xFFFFB9, kBlue = 0xB9B9FF;
 
 // The colours in the order they pass from button to button: step 1 gives
-// Command1 the first of them, step 2 the second, and so on round.
+// the first button the first of them, step 2 the second, and so on round.
 constexpr ColourRotation::Colours kCycle = {kCyan, kYellow, kBlue, kPink};
 
 } // namespace

@@ -14,7 +14,7 @@ class ColourRotation final
 public:
     static constexpr int kIntervalMs = 700;
 
-    // The four buttons' colours as 0xRRGGBB, Command1's first.
+    // The four buttons' colours as 0xRRGGBB, in the menu's order.
     using Colours = std::array<std::uint32_t, 4>;
 
     // What the buttons show until the first tick: the arrangement the

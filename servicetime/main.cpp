@@ -1,4 +1,4 @@
-#include "form13.h"
+#include "calculatorwindow.h"
 
 #include "common/ui/program.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
         return *exitCode;
     QApplication app(argc, argv);
     common::setUpApplication(app, info);
-    hobrenzel::Form13 window;
+    hobrenzel::CalculatorWindow window;
     window.show();
     return app.exec();
 }

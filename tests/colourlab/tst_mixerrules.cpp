@@ -29,7 +29,7 @@ void TestMixerRules::bars_data()
     QTest::addColumn<int>("blue");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QColor>("inverse");
-    QTest::newRow("at load") << -1 << -1 << -1 << QColor(0, 0, 0) << QColor(255, 255, 255);
+    QTest::newRow("new mixer") << -1 << -1 << -1 << QColor(0, 0, 0) << QColor(255, 255, 255);
     QTest::newRow("full red") << 255 << -1 << -1 << QColor(255, 0, 0) << QColor(0, 255, 255);
     QTest::newRow("one bar each") << 10 << 20 << 30 << QColor(10, 20, 30) << QColor(245, 235, 225);
     QTest::newRow("white") << 255 << 255 << 255 << QColor(255, 255, 255) << QColor(0, 0, 0);
@@ -61,13 +61,13 @@ void TestMixerRules::swatches_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("Label1 black") << 0 << QColor(0, 0, 0);
-    QTest::newRow("Label2 blue") << 1 << QColor(0, 0, 255);
-    QTest::newRow("Label8 white") << 7 << QColor(255, 255, 255);
-    QTest::newRow("Label9") << 8 << QColor(255, 125, 150);
-    QTest::newRow("Label10") << 9 << QColor(0x96, 0x7D, 0xFF);
-    QTest::newRow("Label11") << 10 << QColor(0, 125, 0);
-    QTest::newRow("Label12") << 11 << QColor(255, 150, 125);
+    QTest::newRow("swatch 1 black") << 0 << QColor(0, 0, 0);
+    QTest::newRow("swatch 2 blue") << 1 << QColor(0, 0, 255);
+    QTest::newRow("swatch 8 white") << 7 << QColor(255, 255, 255);
+    QTest::newRow("swatch 9 pink") << 8 << QColor(255, 125, 150);
+    QTest::newRow("swatch 10 lilac") << 9 << QColor(0x96, 0x7D, 0xFF);
+    QTest::newRow("swatch 11 dark green") << 10 << QColor(0, 125, 0);
+    QTest::newRow("swatch 12 salmon pink") << 11 << QColor(255, 150, 125);
 }
 
 void TestMixerRules::swatches()

@@ -1,7 +1,8 @@
 // The drill's engine without a window: problems and their answers, judging
 // replies as text, the tally and the score line, ending early, skipping with
 // the operation button, the display timer, the problem counts a drill
-// withdraws, and the restart when the window becomes active again.
+// withdraws, and the restart when the window becomes active again. The
+// session draws with the drill's working copy of the settings keeper.
 
 #include "drill/session.h"
 
@@ -18,14 +19,18 @@ DrillSettings settings(int maxNumber, int problemCount, int displayTime = 1500)
     return DrillSettings{qint16(maxNumber), qint16(problemCount), qint16(displayTime)};
 }
 
-// A session whose random numbers are the given ones, then 0.
+constexpr auto kDrill = SettingsKeeper::Copy::Drill;
+
+// A session with the given settings in the drill's copy, whose random
+// numbers are the given ones, then 0.
 class FixedSession
 {
 public:
     explicit FixedSession(const DrillSettings &drill, std::deque<float> randoms = {})
         : m_randoms(std::move(randoms))
     {
-        m_session.restart(drill);
+        choose(drill);
+        m_session.restart();
         m_session.setRandomSource([this] {
             if (m_randoms.empty())
                 return 0.0f;
@@ -35,9 +40,19 @@ public:
         });
     }
     Session *operator->() { return &m_session; }
+    SettingsKeeper &keeper() { return m_settings; }
+
+    // All three settings in the drill's copy, as the pop-up menu sets them.
+    void choose(const DrillSettings &drill)
+    {
+        m_settings.setMaxNumber(kDrill, drill.maxNumber);
+        m_settings.setProblemCount(kDrill, drill.problemCount);
+        m_settings.setDisplayTime(kDrill, drill.displayTime);
+    }
 
 private:
-    Session m_session;
+    SettingsKeeper m_settings;
+    Session m_session{m_settings};
     std::deque<float> m_randoms;
 };
 
@@ -241,7 +256,7 @@ void TestSession::displayTimer()
 
     // "∞" keeps the problem; a choice made while a problem is on view
     // applies from the next problem.
-    session->chooseDisplayTime(kDisplayForever);
+    session.keeper().setDisplayTime(kDrill, kDisplayForever);
     QVERIFY(session->hidesProblemOnTick());
     const Session::Step step = session->start(QLatin1Char('+'));
     QCOMPARE(step.displayTime, kDisplayForever);
@@ -253,15 +268,15 @@ void TestSession::menuChoicesDuringADrill()
     FixedSession session(settings(10, 20), {0.99f, 0.99f, 0.99f, 0.99f});
     session->start(QLatin1Char('+'));
     QCOMPARE(session->answerText(), QStringLiteral("20"));
-    session->chooseMaxNumber(1000);
+    session.keeper().setMaxNumber(kDrill, 1000);
     session->goOn();
     QCOMPARE(session->answerText(), QStringLiteral("1982"));
     // A new count applies at the next end test.
-    session->chooseProblemCount(10);
+    session.keeper().setProblemCount(kDrill, 10);
     for (int i = 3; i <= 10; ++i)
         QVERIFY(!session->goOn().drillEnd);
     QVERIFY(session->goOn().drillEnd);
-    QCOMPARE(session->settings(), settings(1000, 10));
+    QCOMPARE(session.keeper().settings(kDrill), settings(1000, 10));
 }
 
 void TestSession::restartClearsTheTally()
@@ -273,13 +288,15 @@ void TestSession::restartClearsTheTally()
     session->answer(QStringLiteral("x"));
     QCOMPARE(session->problemNo(), 2);
 
-    // The window became active again: the stored settings apply and the
-    // drill on screen goes on from problem (1), with ten further problems.
-    session->restart(settings(20, 10, 60));
+    // The window became active again and re-read the drill's copy: the new
+    // settings apply and the drill on screen goes on from problem (1), with
+    // ten further problems.
+    session.choose(settings(20, 10, 60));
+    session->restart();
     QCOMPARE(session->problemNo(), 0);
     QCOMPARE(session->rightCount() + session->wrongCount(), 0);
-    QCOMPARE(session->settings(), settings(20, 10, 60));
     Session::Step step = session->goOn();
+    QCOMPARE(step.displayTime, 60);
     QVERIFY(step.text.startsWith(QStringLiteral("(1)..")));
     for (int i = 2; i <= 10; ++i)
         step = session->goOn();

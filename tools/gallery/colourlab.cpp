@@ -1,6 +1,7 @@
 #include "gallery.h"
 
-#include "colourlab/windows.h"
+#include "colourlab/application.h"
+#include "colourlab/colourlabwindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,9 +15,9 @@ namespace gallery {
 
 void colourlab()
 {
-    veskalind::Windows windows;
+    veskalind::ColourLabWindows windows;
     windows.showMixer();
-    QWidget &mixer = *window(QStringLiteral("Veskalind"));
+    QWidget &mixer = *window(veskalind::kApplicationTitle);
     save(&mixer, QStringLiteral("colourlab-mixer"));
     click(control(&mixer, QStringLiteral("藤色")));
     save(&mixer, QStringLiteral("colourlab-mixer-swatch"));

@@ -1,6 +1,6 @@
 #include "gallery.h"
 
-#include "drill/form11.h"
+#include "drill/drillwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,24 +14,24 @@ namespace gallery {
 
 void drill()
 {
-    auto form = std::make_unique<brenquist::Form11>();
+    auto drillWindow = std::make_unique<brenquist::DrillWindow>();
     int draws = 0;
-    form->setRandomSource([&draws] { return float((draws++ * 37) % 100) / 100.0f; });
-    form->show();
-    save(form.get(), QStringLiteral("drill-idle"));
-    click(control<QAbstractButton>(form.get(), QStringLiteral("ひき算－")));
-    save(form.get(), QStringLiteral("drill-problem"));
-    type(control<QLineEdit>(form.get(), QStringLiteral("答え")), QStringLiteral("5"));
-    click(control<QAbstractButton>(form.get(), QStringLiteral("入力")));
-    save(form.get(), QStringLiteral("drill-judged"));
-    QTest::mouseDClick(control(form.get(), QStringLiteral("問題")), Qt::LeftButton);
+    drillWindow->setRandomSource([&draws] { return float((draws++ * 37) % 100) / 100.0f; });
+    drillWindow->show();
+    save(drillWindow.get(), QStringLiteral("drill-idle"));
+    click(control<QAbstractButton>(drillWindow.get(), QStringLiteral("ひき算－")));
+    save(drillWindow.get(), QStringLiteral("drill-problem"));
+    type(control<QLineEdit>(drillWindow.get(), QStringLiteral("答え")), QStringLiteral("5"));
+    click(control<QAbstractButton>(drillWindow.get(), QStringLiteral("入力")));
+    save(drillWindow.get(), QStringLiteral("drill-judged"));
+    QTest::mouseDClick(control(drillWindow.get(), QStringLiteral("問題")), Qt::LeftButton);
     settle();
     QWidget *settings = window(QStringLiteral("Brenquistの設定"));
     save(settings, QStringLiteral("drill-settings"));
     if (settings)
         settings->close();
     settle();
-    click(control<QAbstractButton>(form.get(), QStringLiteral("１０を作ろう（？？？）")));
+    click(control<QAbstractButton>(drillWindow.get(), QStringLiteral("１０を作ろう（？？？）")));
     QWidget *makeTen = window(QStringLiteral("１＋２＋３＋４＝１０"));
     if (makeTen) {
         type(makeTen->findChild<QLineEdit *>(), QStringLiteral("1234"));

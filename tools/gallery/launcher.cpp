@@ -1,6 +1,6 @@
 #include "gallery.h"
 
-#include "launcher/form3.h"
+#include "launcher/menuwindow.h"
 
 #include "common/ui/placement.h"
 
@@ -16,7 +16,7 @@ namespace gallery {
 
 void launcher(const QString &suite)
 {
-    auto menu = std::make_unique<tollimark::Form3>(suite);
+    auto menu = std::make_unique<tollimark::MenuWindow>(suite);
     common::showModeless(menu.get());
     save(menu.get(), QStringLiteral("launcher-menu"));
     for (QAbstractButton *b : menu->findChildren<QAbstractButton *>()) {

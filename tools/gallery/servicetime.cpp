@@ -1,6 +1,6 @@
 #include "gallery.h"
 
-#include "servicetime/form13.h"
+#include "servicetime/calculatorwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,18 +14,18 @@ namespace gallery {
 
 void servicetime()
 {
-    auto form = std::make_unique<hobrenzel::Form13>();
-    form->show();
-    save(form.get(), QStringLiteral("servicetime-hours"));
-    QLineEdit *box = form->findChild<QLineEdit *>();
+    auto calculator = std::make_unique<hobrenzel::CalculatorWindow>();
+    calculator->show();
+    save(calculator.get(), QStringLiteral("servicetime-hours"));
+    QLineEdit *box = calculator->findChild<QLineEdit *>();
     type(box, QStringLiteral("3"));
-    click(control<QAbstractButton>(form.get(), QStringLiteral("入力")));
-    click(control<QAbstractButton>(form.get(), QStringLiteral("分")));
+    click(control<QAbstractButton>(calculator.get(), QStringLiteral("入力")));
+    click(control<QAbstractButton>(calculator.get(), QStringLiteral("分")));
     type(box, QStringLiteral("45"));
-    save(form.get(), QStringLiteral("servicetime-minutes"));
-    click(control<QAbstractButton>(form.get(), QStringLiteral("入力")));
-    click(control<QAbstractButton>(form.get(), QStringLiteral("計算")));
-    save(form.get(), QStringLiteral("servicetime-result"));
+    save(calculator.get(), QStringLiteral("servicetime-minutes"));
+    click(control<QAbstractButton>(calculator.get(), QStringLiteral("入力")));
+    click(control<QAbstractButton>(calculator.get(), QStringLiteral("計算")));
+    save(calculator.get(), QStringLiteral("servicetime-result"));
     closeAll();
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The picker's folder list.
+
+#include <QTreeWidget>
+
+namespace veskalind {
+
+// A folder list: the folders from the root down to the current folder, then
+// the current folder's sub-folders, indented like a path. Double-clicking a
+// folder (or Enter on it) makes it the current folder.
+class FolderList final : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit FolderList(QWidget *parent = nullptr);
+
+    QString path() const { return m_path; }
+    // Makes `folder` the current folder and emits changed() if it differs.
+    // False, with nothing changed, when the folder cannot be listed.
+    bool setPath(const QString &folder);
+
+signals:
+    void changed();
+    // The user chose a folder that cannot be listed.
+    void failed(const QString &folder);
+
+private:
+    void fill();
+    void openItem(QTreeWidgetItem *item);
+
+    QString m_path;
+};
+
+} // namespace veskalind
