@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -212,8 +212,9 @@ SettingsStore::SettingsStore(QString application)
 
 QString SettingsStore::filePath() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + m_application
-        + QStringLiteral(".ini");
+    // Where Qt keeps a user's INI settings: $XDG_CONFIG_HOME or ~/.config,
+    // or the folder a test sets with QSettings::setPath().
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, m_application).fileName();
 }
 
 QString SettingsStore::read(const QString &section, const QString &key, const QString &defaultText) const

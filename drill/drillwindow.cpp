@@ -225,7 +225,7 @@ bool DrillWindow::eventFilter(QObject *watched, QEvent *event)
 void DrillWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_settings.save(SettingsKeeper::Copy::Drill))
-        common::settingsNotSavedMessage(this, kAppTitle, m_settings.storeFilePath());
+        common::settingsNotSavedMessage(this, kAppTitle, m_settings.store());
     // The program ends with this window. (The settings window is modal: while
     // it is open this window cannot be closed.)
     if (m_makeTenWindow)

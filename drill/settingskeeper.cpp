@@ -46,11 +46,6 @@ bool SettingsKeeper::save(Copy copy)
     return writeDrillSettings(m_store, settings(copy));
 }
 
-QString SettingsKeeper::storeFilePath() const
-{
-    return m_store.filePath();
-}
-
 bool SettingsKeeper::isProblemCountWithdrawn(int index) const
 {
     return m_withdrawn.at(std::size_t(index));

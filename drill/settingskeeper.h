@@ -51,8 +51,9 @@ public:
     // file could not be written.
     bool save(Copy copy);
 
-    // The store's file, for the message when a save fails.
-    QString storeFilePath() const;
+    // The store the copies are read from and saved to: its file, and why
+    // the latest save failed.
+    const common::SettingsStore &store() const { return m_store; }
 
     // Problem counts by their index in kProblemCountValues: a running drill
     // withdraws each count it reaches, and gives them all back at its end.

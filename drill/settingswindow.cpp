@@ -160,7 +160,7 @@ void SettingsWindow::showProblemCountWithdrawn(int index, bool withdrawn)
 void SettingsWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_settings.save(SettingsKeeper::Copy::SettingsWindow))
-        common::settingsNotSavedMessage(this, kAppTitle, m_settings.storeFilePath());
+        common::settingsNotSavedMessage(this, kAppTitle, m_settings.store());
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -61,7 +62,6 @@ Qt::MouseButton clickKeyButton(const QWidget *control, const QKeyEvent *event)
 
 bool clickOnKey(QWidget *control, QKeyEvent *event)
 {
-    noteKeyboardUse(control);
     const Qt::MouseButton button = clickKeyButton(control, event);
     if (button == Qt::NoButton)
         return false;
@@ -75,6 +75,36 @@ bool showsFocusMark(const QWidget *control)
 {
     return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
+
+namespace {
+
+// Notes every key pressed in a window of the program, whichever control's
+// own handling takes the key.
+class KeyboardUseWatcher final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            noteKeyboardUse(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+void watchKeyboardUse()
+{
+    static const bool watching = [] {
+        if (qApp)
+            qApp->installEventFilter(new KeyboardUseWatcher(qApp));
+        return qApp != nullptr;
+    }();
+    Q_UNUSED(watching);
+}
+
+} // namespace
 
 void noteKeyboardUse(QWidget *control)
 {
@@ -211,8 +241,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *control = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::KeyPress)
-            noteKeyboardUse(control);
         if (event->type() != QEvent::Paint || m_painting)
             return false;
         m_painting = true;
@@ -274,6 +302,8 @@ protected:
 
 void installAccessibleFactory()
 {
+    // Every control that shows a focus mark comes through here.
+    watchKeyboardUse();
     static const bool installed = [] {
         QAccessible::installFactory(suiteAccessible);
         return true;
@@ -347,6 +377,7 @@ void setAccessibleBox(QWidget *box, const QString &name)
 
 void showFocus(QWidget *control)
 {
+    watchKeyboardUse();
     new FocusPainter(control);
 }
 

@@ -371,7 +371,7 @@ void TestMixerWindow::accessibilityTree()
     QAccessible::queryAccessibleInterface(swatch(9))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(shownColour(mixer(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
+    QTRY_COMPARE(shownColour(mixer(), kOpenSpot), QColor(0x96, 0x7D, 0xFF));
 }
 
 void TestMixerWindow::barsByKeys_data()

@@ -147,7 +147,7 @@ void TestDrillAccess::drillByKeys()
     QAccessible::queryAccessibleInterface(drill.finishButton)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(drill.problemBox->text(), QStringLiteral("正解率＝100％でした"));
+    QTRY_COMPARE(drill.problemBox->text(), QStringLiteral("正解率＝100％でした"));
 }
 
 void TestDrillAccess::settingsByKeys()

@@ -236,7 +236,8 @@ void TestSettingsKeeper::failedSaveIsReported()
     QCOMPARE(keeper.settings(Copy::Drill), DrillSettings{});
     QVERIFY(!keeper.save(Copy::Drill));
     QVERIFY(!keeper.save(Copy::SettingsWindow));
-    QVERIFY2(keeper.storeFilePath().startsWith(notAFolder), qPrintable(keeper.storeFilePath()));
+    QVERIFY2(keeper.store().filePath().startsWith(notAFolder), qPrintable(keeper.store().filePath()));
+    QCOMPARE(keeper.store().lastFailure(), common::SaveFailure::NotAFolder);
 }
 
 void TestSettingsKeeper::withdrawnCountsComeBackTogether()
