@@ -1,10 +1,10 @@
-// How long LoadQuestion takes on the largest question file the quiz accepts
-// (32,767 lines), which it reads whole for every question. Prints the time
+// How long showing a question takes on the largest question file the quiz
+// accepts (32,767 lines), which it reads whole for every question. Prints the time
 // per question for questions near the start, middle and end of the file,
 // for the reader alone and for the round controller's click on the window.
 
-#include "quiz/form7.h"
-#include "quiz/quizlogic.h"
+#include "quiz/questionfiles.h"
+#include "quiz/quizwindow.h"
 
 #include "common/textfile.h"
 #include "common/ui/graphicalbutton.h"
@@ -96,17 +96,17 @@ int main(int argc, char *argv[])
                     double(timer.nsecsElapsed()) / 1e6 / kRepeats);
     }
 
-    // Whole clicks on 開始/次の問題: LoadQuestion with the window's update.
-    quendrilo::Form7 form(folder);
-    if (!form.Form_Load())
+    // Whole clicks on 開始/次の問題: the question read and shown in the window.
+    quendrilo::QuizWindow window(folder);
+    if (!window.startUp())
         qFatal("load failed");
-    form.show();
+    window.show();
     QElapsedTimer timer;
     timer.start();
     const int clicks = 15 * 4;
     for (int i = 0; i < clicks; ++i)
-        form.Command1->click();
-    std::printf("round controller + LoadQuestion:   %6.2f ms per question (%d questions)\n",
+        window.startButton->click();
+    std::printf("round controller + showQuestion:   %6.2f ms per question (%d questions)\n",
                 double(timer.nsecsElapsed()) / 1e6 / clicks, clicks);
     return 0;
 }

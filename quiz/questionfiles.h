@@ -1,8 +1,7 @@
 #pragma once
-// The quiz's rules that need no window: where its files lie, how the
-// answer-key and question files read, the score, the start-up greeting and
-// the access codes of the hidden pictures. Form7 applies them; the tests
-// check them directly.
+// The quiz's files, read without a window: where they lie, how the
+// answer-key and question files read, and which question numbers a level
+// holds. The quiz window and the question checker read them through here.
 
 #include <QByteArray>
 #include <QString>
@@ -12,25 +11,6 @@
 #include <optional>
 
 namespace quendrilo {
-
-// The quiz's application title: its main window's caption and the title of
-// its message boxes.
-inline const QString kAppTitle = QStringLiteral("Quendrilo");
-
-// ---- Version -------------------------------------------------------------
-
-// The suite's version: its numbers are what the greeting compares.
-inline constexpr int kVersionMajor = FENNOWICK_VERSION_MAJOR;
-inline constexpr int kVersionMinor = FENNOWICK_VERSION_MINOR;
-inline constexpr int kVersionRevision = FENNOWICK_VERSION_REVISION;
-
-// "3.0.7": what the user is shown.
-QString versionText();
-// The three numbers' digits written one after another and read as a number
-// (3.0.7 gives 307); it is what the settings store remembers.
-int versionNumber();
-
-// ---- Files ---------------------------------------------------------------
 
 inline constexpr int kLevelCount = 3;
 // A question file holds at most this many lines (its lines were counted in a
@@ -94,42 +74,8 @@ std::optional<QStringList> readQuestionLines(const QString &path, int k);
 // The same for a question file's bytes.
 std::optional<QStringList> questionLines(const QByteArray &bytes, int k);
 
-// ---- Round ---------------------------------------------------------------
-
-inline constexpr int kRoundLength = 15;
-inline constexpr int kBeginnerSteps = 6;     // round steps 1-6
-inline constexpr int kIntermediateEnd = 11;  // round steps 7-11
-
-// Correct answers out of fifteen as a rounded percentage.
-int percentage(int score);
-
 // Whether a stored question number can be asked in its level; the numbers
 // that cannot (left by longer question files) restart the level.
 bool questionInLevel(const AnswerKeys &keys, int level, int questionNo);
-
-// ---- Start-up greeting ---------------------------------------------------
-
-struct Greeting
-{
-    QString text;
-    bool restartCount = false; // the use count starts again from 0
-};
-
-// The version greeting for the stored use count and version (after the
-// 30003 correction), or nullopt when the same version runs again.
-std::optional<Greeting> versionGreeting(int storedCount, int storedVersion);
-// The hint to the hidden pictures at the 10th and 20th counted start.
-std::optional<QString> hiddenProgramHint(int storedCount);
-
-// ---- Access codes --------------------------------------------------------
-
-inline constexpr int kHiddenCode1 = 4071936; // opens Form14
-inline constexpr int kHiddenCode2 = 730458;  // opens Form15
-
-// Whether a digit occurs in either code.
-bool isCodeDigit(int digit);
-// The code entry after typing `digit` with the pointer on the 中級 label:
-// the digit continues a code, restarts code 1, or changes nothing.
-int codeStep(int entry, int digit);
 
 } // namespace quendrilo

@@ -9,7 +9,7 @@
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/label.h"
 
-#include "quiz/form7.h"
+#include "quiz/quizwindow.h"
 
 #include "common/childrun.h"
 #include "common/sound.h"
@@ -63,11 +63,11 @@ private slots:
     void noAudioOutputStillJudges();
 
 private:
-    void startForm(bool soundOn);
+    void startWindow(bool soundOn);
 
     QTemporaryDir m_audioDir;
     QString m_audioFile;
-    std::optional<QuizWindow> m_quiz;
+    std::optional<WindowFixture> m_quiz;
 };
 
 void TestQuizSound::initTestCase()
@@ -90,7 +90,7 @@ void TestQuizSound::cleanup()
     m_quiz.reset();
 }
 
-void TestQuizSound::startForm(bool soundOn)
+void TestQuizSound::startWindow(bool soundOn)
 {
     storeValues({{1, "101"}, {2, "201"}, {3, "301"}, {4, "0"}, {5, "3"}, {6, "307"}});
     m_quiz->start();
@@ -98,21 +98,21 @@ void TestQuizSound::startForm(bool soundOn)
         return;
     if (soundOn) {
         // Sound is switched on by a click on 上級.
-        QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
-        QCOMPARE(m_quiz->form()->saved(4), 1);
+        QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton);
+        QCOMPARE(m_quiz->window()->saved(4), 1);
     }
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // 102: its key is ×
-    QCOMPARE(m_quiz->form()->questionNo(), 102);
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 102: its key is ×
+    QCOMPARE(m_quiz->window()->questionNo(), 102);
 }
 
 void TestQuizSound::soundOffOpensNothing()
 {
-    startForm(false);
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
-    QTRY_COMPARE(m_quiz->form()->questionNo(), 103);
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton); // 103: wrong
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
+    startWindow(false);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kCorrectLine);
+    QTRY_COMPARE(m_quiz->window()->questionNo(), 103);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton); // 103: wrong
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kWrongLine);
     QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
     // No audio output was ever opened.
     QVERIFY(!QFile::exists(m_audioFile));
@@ -120,10 +120,10 @@ void TestQuizSound::soundOffOpensNothing()
 
 void TestQuizSound::pinponWhenRight()
 {
-    startForm(true);
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
-    QCOMPARE(m_quiz->form()->score(), 1);
+    startWindow(true);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kCorrectLine);
+    QCOMPARE(m_quiz->window()->score(), 1);
     QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     // The fixture's tones peak at 12000; the mix reaches the file in time.
     QTRY_VERIFY_WITH_TIMEOUT(loudestSample(m_audioFile) > 4000, 3000);
@@ -132,27 +132,27 @@ void TestQuizSound::pinponWhenRight()
 
 void TestQuizSound::passWhenWrong()
 {
-    startForm(true);
-    QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
+    startWindow(true);
+    QTest::mouseClick(m_quiz->window()->trueButton, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kWrongLine);
     QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     // The next question's judging cuts the sound first.
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton); // 103: wrong again
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton); // 103: wrong again
     QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
     // Closing the window stops it.
-    m_quiz->form()->close();
+    m_quiz->window()->close();
     QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
 void TestQuizSound::missingSoundStillJudges()
 {
     QFile::remove(m_quiz->folder().soundPath(QStringLiteral("PINPON.WAV")));
-    startForm(true);
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
-    QCOMPARE(m_quiz->form()->score(), 1);
-    QVERIFY(m_quiz->form()->Timer1->isActive());
+    startWindow(true);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kCorrectLine);
+    QCOMPARE(m_quiz->window()->score(), 1);
+    QVERIFY(m_quiz->window()->nextQuestionTimer->isActive());
     QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
     QVERIFY(m_quiz->messages().records().isEmpty());
 }
@@ -169,19 +169,19 @@ void TestQuizSound::unplayableSoundLeavesAnswerUnjudged()
 {
     QFETCH(QByteArray, bytes);
     writeFile(m_quiz->folder().soundPath(QStringLiteral("PINPON.WAV")), bytes);
-    startForm(true);
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
+    startWindow(true);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
     QCOMPARE(m_quiz->messages().records().size(), 1);
     QCOMPARE(m_quiz->messages().records().first().icon, common::MessageIcon::Stop);
     QVERIFY(!m_quiz->messages().records().first().text.isEmpty());
     // No result line, no point, no automatic next question.
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), shownQuestion(102));
-    QCOMPARE(m_quiz->form()->score(), 0);
-    QVERIFY(!m_quiz->form()->Timer1->isActive());
-    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("次の問題"));
-    QVERIFY(!m_quiz->form()->Command2->isEnabled());
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->questionNo(), 103);
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), shownQuestion(102));
+    QCOMPARE(m_quiz->window()->score(), 0);
+    QVERIFY(!m_quiz->window()->nextQuestionTimer->isActive());
+    QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("次の問題"));
+    QVERIFY(!m_quiz->window()->trueButton->isEnabled());
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->questionNo(), 103);
 }
 
 void TestQuizSound::noAudioOutputStillJudges()
@@ -194,20 +194,20 @@ void TestQuizSound::noAudioOutputStillJudges()
     }
     // A machine with no audio output at all.
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    startForm(true);
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
+    startWindow(true);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
     // Told once; the answer is judged all the same.
     QCOMPARE(m_quiz->messages().records().size(), 1);
     QCOMPARE(m_quiz->messages().records().first().icon, common::MessageIcon::Stop);
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kCorrectLine);
-    QCOMPARE(m_quiz->form()->score(), 1);
-    QVERIFY(m_quiz->form()->Timer1->isActive());
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kCorrectLine);
+    QCOMPARE(m_quiz->window()->score(), 1);
+    QVERIFY(m_quiz->window()->nextQuestionTimer->isActive());
     // The next answer, wrong, is judged silently.
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // 103: its key is Ｏ
-    QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), kWrongLine);
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 103: its key is Ｏ
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kWrongLine);
     QCOMPARE(m_quiz->messages().records().size(), 1);
 }
 
 QTEST_MAIN(TestQuizSound)
-#include "tst_quizsound.moc"
+#include "tst_sound.moc"

@@ -1,17 +1,14 @@
-#include "quizlogic.h"
+#include "questionfiles.h"
 
 #include "common/textfile.h"
 
 #include <QFile>
-
-#include <cmath>
 
 namespace quendrilo {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kThanks = QStringLiteral("「Quendrilo」をご利用いただき，まことにありがとうございます。");
 
 // A field of the key file's first line: blanks around it allowed, nothing
 // but decimal digits inside.
@@ -28,16 +25,6 @@ std::optional<int> endNumberField(const QString &line, int level)
 }
 
 } // namespace
-
-QString versionText()
-{
-    return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
-}
-
-int versionNumber()
-{
-    return QStringLiteral("%1%2%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision).toInt();
-}
 
 QString dataFolder(const QString &appFolder)
 {
@@ -172,63 +159,9 @@ std::optional<QStringList> questionLines(const QByteArray &bytes, int k)
     return common::splitLines(common::decodeText(slice, common::detectEncoding(bytes)));
 }
 
-int percentage(int score)
-{
-    return int(std::lround(double(score) / kRoundLength * 100.0));
-}
-
 bool questionInLevel(const AnswerKeys &keys, int level, int questionNo)
 {
     return questionNo >= 100 * level + 1 && questionNo < keys.levelEnd[level];
-}
-
-std::optional<Greeting> versionGreeting(int storedCount, int storedVersion)
-{
-    const int current = versionNumber();
-    if (current > storedVersion || storedCount == 0) {
-        return Greeting{kThanks + QStringLiteral("本ソフトのバージョンは最新の") + versionText()
-                            + QStringLiteral("です。どうぞお楽しみください・・・・・・・・・・Orvalt"),
-                        true};
-    }
-    if (current < storedVersion) {
-        return Greeting{kThanks + QStringLiteral("本ソフトのバージョンは") + versionText()
-                            + QStringLiteral("で、最新のものではありません。・・・・・・・・・・Orvalt"),
-                        false};
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> hiddenProgramHint(int storedCount)
-{
-    if (storedCount == 10) {
-        return kThanks
-            + QStringLiteral("今回の立ち上げで，ご利用回数が10回に達しました。記念に，隠しプログラムをご紹介します。")
-            + QStringLiteral("「中級」ラベルの上にポインタを置き，1998年度のＪＷの最高数をキー入力し、"
-                             "ラベルをクリックしてみましょう。");
-    }
-    if (storedCount == 20) {
-        return kThanks
-            + QStringLiteral("おかげさまで，ご利用回数が20回に達しました。記念に，隠しプログラムをご紹介します。")
-            + QStringLiteral("「中級」ラベルの上にポインタを置き，1998年度の日本のＪＷの最高数をキー入力し、"
-                             "ラベルをクリックしてみましょう。");
-    }
-    return std::nullopt;
-}
-
-bool isCodeDigit(int digit)
-{
-    const QChar c(QLatin1Char(char('0' + digit)));
-    return QString::number(kHiddenCode1).contains(c) || QString::number(kHiddenCode2).contains(c);
-}
-
-int codeStep(int entry, int digit)
-{
-    const QString typed = (entry == 0 ? QString() : QString::number(entry)) + QString::number(digit);
-    if (QString::number(kHiddenCode1).startsWith(typed) || QString::number(kHiddenCode2).startsWith(typed))
-        return entry * 10 + digit;
-    if (QString::number(kHiddenCode1).startsWith(QString::number(digit)))
-        return digit;
-    return entry;
 }
 
 } // namespace quendrilo

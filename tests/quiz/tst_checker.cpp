@@ -4,7 +4,7 @@
 
 #include "quizfixture.h"
 
-#include "quiz/form7.h"
+#include "quiz/quizwindow.h"
 
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -47,7 +47,7 @@ QStringList withoutWidths(QStringList lines)
 
 } // namespace
 
-class TestQuizCheck final : public QObject
+class TestQuizChecker final : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +57,7 @@ private slots:
     void widthLimitIsTheQuestionBox();
 };
 
-void TestQuizCheck::findings_data()
+void TestQuizChecker::findings_data()
 {
     QTest::addColumn<QStringList>("arguments"); // "{empty}" stands for an empty folder
     QTest::addColumn<int>("exitCode");
@@ -141,7 +141,7 @@ void TestQuizCheck::findings_data()
     QTest::newRow("no folder given") << QStringList() << 2 << QStringList();
 }
 
-void TestQuizCheck::findings()
+void TestQuizChecker::findings()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -156,7 +156,7 @@ void TestQuizCheck::findings()
     QCOMPARE(run.exitCode, exitCode);
 }
 
-void TestQuizCheck::widthLimitIsTheQuestionBox()
+void TestQuizChecker::widthLimitIsTheQuestionBox()
 {
     // Lines of every kind of character, from short to too long, four to a
     // question: the checker must call exactly those too wide that the
@@ -186,13 +186,13 @@ void TestQuizCheck::widthLimitIsTheQuestionBox()
             tooWide.insert(m.captured(1).toInt());
     }
 
-    Form7 form(folder.path());
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QuizWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSet<int> wrapped;
     for (int i = 0; i < lines.size(); ++i) {
-        form.Text1->setPlainText(lines[i]);
-        if (form.Text1->document()->firstBlock().layout()->lineCount() > 1)
+        window.questionBox->setPlainText(lines[i]);
+        if (window.questionBox->document()->firstBlock().layout()->lineCount() > 1)
             wrapped.insert(i + 1);
     }
     QVERIFY(!wrapped.isEmpty());
@@ -200,5 +200,5 @@ void TestQuizCheck::widthLimitIsTheQuestionBox()
     QCOMPARE(tooWide, wrapped);
 }
 
-QTEST_MAIN(TestQuizCheck)
-#include "tst_quizcheck.moc"
+QTEST_MAIN(TestQuizChecker)
+#include "tst_checker.moc"

@@ -1,17 +1,24 @@
 // The quiz round on the main window: which question comes when, the level
 // colours and controls of each phase, judging by buttons, number labels and
 // keys, the score line, the wrap at the end numbers, the automatic next
-// question, and a round carried over to the next run.
+// question, a round carried over to the next run, and a question box that is
+// the one the question checker measures against.
 
-#include "common/ui/graphicalbutton.h"
-#include "common/ui/label.h"
 #include "quizfixture.h"
 
-#include "quiz/form7.h"
-#include "quiz/shape.h"
+#include "quiz/choicecircle.h"
+#include "quiz/questionbox.h"
+#include "quiz/quizwindow.h"
 
+#include "common/ui/fonts.h"
+#include "common/ui/graphicalbutton.h"
+#include "common/ui/label.h"
+#include "common/ui/units.h"
+
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTest>
 #include <QTextBlock>
@@ -71,7 +78,7 @@ int keyOf(int questionNo)
 
 } // namespace
 
-class TestQuizRound final : public QObject
+class TestQuizWindow final : public QObject
 {
     Q_OBJECT
 
@@ -93,117 +100,118 @@ private slots:
     void skippingWithoutAnswering();
     void questionFileMissing();
     void questionOfOneLongLine();
+    void questionBoxAsDefined();
 
 private:
     void next();
     void answer(bool correct);
     QString shown() const { return m_quiz->shown(); }
-    int level() const { return m_quiz->form()->questionNo() / 100; }
+    int level() const { return m_quiz->window()->questionNo() / 100; }
 
-    std::optional<QuizWindow> m_quiz;
+    std::optional<WindowFixture> m_quiz;
 };
 
-void TestQuizRound::init()
+void TestQuizWindow::init()
 {
     m_quiz.emplace();
 }
 
-void TestQuizRound::cleanup()
+void TestQuizWindow::cleanup()
 {
     m_quiz.reset();
 }
 
-void TestQuizRound::next()
+void TestQuizWindow::next()
 {
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
 }
 
 // Answers the question on screen right or wrong with the mouse.
-void TestQuizRound::answer(bool correct)
+void TestQuizWindow::answer(bool correct)
 {
-    const int key = keyOf(m_quiz->form()->questionNo());
+    const int key = keyOf(m_quiz->window()->questionNo());
     if (level() < 3) {
         const bool pressO = (key == 1) == correct;
-        QTest::mouseClick(pressO ? m_quiz->form()->Command2 : m_quiz->form()->Command3, Qt::LeftButton);
+        QTest::mouseClick(pressO ? m_quiz->window()->trueButton : m_quiz->window()->falseButton, Qt::LeftButton);
     } else {
         const int choice = correct ? key : key % 3 + 1;
-        QTest::mouseClick(m_quiz->form()->Labels[choice - 1], Qt::LeftButton);
+        QTest::mouseClick(m_quiz->window()->choiceLabels[choice - 1], Qt::LeftButton);
     }
 }
 
-void TestQuizRound::fullRound()
+void TestQuizWindow::fullRound()
 {
     m_quiz->start();
-    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("開始"));
-    QVERIFY(!m_quiz->form()->Command2->isEnabled());
-    QVERIFY(!m_quiz->form()->Labels[0]->isEnabled());
+    QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("開始"));
+    QVERIFY(!m_quiz->window()->trueButton->isEnabled());
+    QVERIFY(!m_quiz->window()->choiceLabels[0]->isEnabled());
 
     const QList<int> expected{101, 102, 103, 104, 105, 106, 201, 202, 203, 204, 205, 301, 302, 303, 304};
     for (int step = 1; step <= 15; ++step) {
         next();
         const int questionNo = expected.at(step - 1);
-        QCOMPARE(m_quiz->form()->questionNo(), questionNo);
+        QCOMPARE(m_quiz->window()->questionNo(), questionNo);
         QCOMPARE(shown(), shownQuestion(questionNo));
-        QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("問題 %1").arg(step));
-        QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("問題 %1").arg(step));
+        QCOMPARE(m_quiz->window()->questionBox->palette().color(QPalette::Text), QColor(Qt::black));
 
         const int lvl = level();
-        QCOMPARE(backgroundOf(m_quiz->form()->Label1), lvl == 1 ? kHighlight : kNormal);
-        QCOMPARE(backgroundOf(m_quiz->form()->Label2), lvl == 2 ? kHighlight : kNormal);
-        QCOMPARE(backgroundOf(m_quiz->form()->Label3), lvl == 3 ? kHighlight : kNormal);
-        QCOMPARE(backgroundOf(m_quiz->form()->Command2), lvl < 3 ? kHighlight : kNormal);
-        QCOMPARE(centreOf(m_quiz->form()->Shapes[1]), lvl == 3 ? kHighlight : kNormal);
-        QCOMPARE(m_quiz->form()->Command2->isEnabled(), lvl < 3);
-        QCOMPARE(m_quiz->form()->Command3->isEnabled(), lvl < 3);
-        for (common::Label *label : m_quiz->form()->Labels)
+        QCOMPARE(backgroundOf(m_quiz->window()->beginnerLabel), lvl == 1 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_quiz->window()->intermediateLabel), lvl == 2 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_quiz->window()->advancedLabel), lvl == 3 ? kHighlight : kNormal);
+        QCOMPARE(backgroundOf(m_quiz->window()->trueButton), lvl < 3 ? kHighlight : kNormal);
+        QCOMPARE(centreOf(m_quiz->window()->choiceCircles[1]), lvl == 3 ? kHighlight : kNormal);
+        QCOMPARE(m_quiz->window()->trueButton->isEnabled(), lvl < 3);
+        QCOMPARE(m_quiz->window()->falseButton->isEnabled(), lvl < 3);
+        for (common::Label *label : m_quiz->window()->choiceLabels)
             QCOMPARE(label->isEnabled(), lvl == 3);
 
         // Seven right answers: the first seven questions.
         const bool correct = step <= 7;
         answer(correct);
         QCOMPARE(shown(), correct ? kCorrectLine : kWrongLine);
-        QVERIFY(showsColour(m_quiz->form()->Text1, correct ? QColor(0, 0, 0xFF) : QColor(0xFF, 0, 0)));
-        QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("次の問題"));
-        QVERIFY(!m_quiz->form()->Command2->isEnabled());
-        QVERIFY(!m_quiz->form()->Command3->isEnabled());
-        for (common::Label *label : m_quiz->form()->Labels)
+        QVERIFY(showsColour(m_quiz->window()->questionBox, correct ? QColor(0, 0, 0xFF) : QColor(0xFF, 0, 0)));
+        QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("次の問題"));
+        QVERIFY(!m_quiz->window()->trueButton->isEnabled());
+        QVERIFY(!m_quiz->window()->falseButton->isEnabled());
+        for (common::Label *label : m_quiz->window()->choiceLabels)
             QVERIFY(!label->isEnabled());
-        QVERIFY(m_quiz->form()->Timer1->isActive());
-        QCOMPARE(m_quiz->form()->score(), qMin(step, 7));
+        QVERIFY(m_quiz->window()->nextQuestionTimer->isActive());
+        QCOMPARE(m_quiz->window()->score(), qMin(step, 7));
     }
     next();
     QCOMPARE(shown(), QStringLiteral("正解率 47 ％でした"));
-    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("続ける"));
-    QCOMPARE(m_quiz->form()->Text1->font().pixelSize(), 20); // 15 pt
-    QVERIFY(!m_quiz->form()->Timer1->isActive());
-    QCOMPARE(backgroundOf(m_quiz->form()->Label3), kNormal);
-    QCOMPARE(centreOf(m_quiz->form()->Shapes[0]), kNormal);
-    for (common::Label *label : m_quiz->form()->Labels)
+    QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("続ける"));
+    QCOMPARE(m_quiz->window()->questionBox->font().pixelSize(), 20); // 15 pt
+    QVERIFY(!m_quiz->window()->nextQuestionTimer->isActive());
+    QCOMPARE(backgroundOf(m_quiz->window()->advancedLabel), kNormal);
+    QCOMPARE(centreOf(m_quiz->window()->choiceCircles[0]), kNormal);
+    for (common::Label *label : m_quiz->window()->choiceLabels)
         QVERIFY(!label->isEnabled());
-    QVERIFY(!m_quiz->form()->Command2->isEnabled());
-    QCOMPARE(m_quiz->form()->score(), 0);
-    QCOMPARE(m_quiz->form()->roundStep(), 1);
-    QCOMPARE((QList<int>{m_quiz->form()->saved(1), m_quiz->form()->saved(2), m_quiz->form()->saved(3)}), (QList<int>{107, 206, 305}));
+    QVERIFY(!m_quiz->window()->trueButton->isEnabled());
+    QCOMPARE(m_quiz->window()->score(), 0);
+    QCOMPARE(m_quiz->window()->roundStep(), 1);
+    QCOMPARE((QList<int>{m_quiz->window()->saved(1), m_quiz->window()->saved(2), m_quiz->window()->saved(3)}), (QList<int>{107, 206, 305}));
 }
 
-void TestQuizRound::judging_data()
+void TestQuizWindow::judging_data()
 {
     QTest::addColumn<int>("skip");   // questions passed over to reach the level
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("correct");
 
     // Fixture keys: question 101 is Ｏ, 102 is ×; 301 is １, 302 is ２, 303 is ３.
-    QTest::newRow("Ｏ button, right") << 0 << "Command2" << true;
-    QTest::newRow("× button, wrong") << 0 << "Command3" << false;
-    QTest::newRow("× button, right") << 1 << "Command3" << true;
+    QTest::newRow("Ｏ button, right") << 0 << "trueButton" << true;
+    QTest::newRow("× button, wrong") << 0 << "falseButton" << false;
+    QTest::newRow("× button, right") << 1 << "falseButton" << true;
     QTest::newRow("main-row 1 answers Ｏ") << 0 << "key1" << true;
     QTest::newRow("keypad 1 answers Ｏ") << 0 << "pad1" << true;
     QTest::newRow("main-row 3 answers ×") << 1 << "key3" << true;
     QTest::newRow("keypad 3 answers ×, wrong") << 0 << "pad3" << false;
-    QTest::newRow("label １ right") << 11 << "Label4" << true;
-    QTest::newRow("label ２ wrong") << 11 << "Label5" << false;
-    QTest::newRow("label ２ right") << 12 << "Label5" << true;
-    QTest::newRow("label ３ right") << 13 << "Label6" << true;
+    QTest::newRow("label １ right") << 11 << "choice1" << true;
+    QTest::newRow("label ２ wrong") << 11 << "choice2" << false;
+    QTest::newRow("label ２ right") << 12 << "choice2" << true;
+    QTest::newRow("label ３ right") << 13 << "choice3" << true;
     QTest::newRow("main-row 2 chooses ２") << 12 << "key2" << true;
     QTest::newRow("keypad 2 chooses ２") << 12 << "pad2" << true;
     QTest::newRow("keypad 3 chooses ３") << 13 << "pad3" << true;
@@ -211,7 +219,7 @@ void TestQuizRound::judging_data()
     QTest::newRow("main-row 1 on ２, wrong") << 12 << "key1" << false;
 }
 
-void TestQuizRound::judging()
+void TestQuizWindow::judging()
 {
     QFETCH(int, skip);
     QFETCH(QString, input);
@@ -220,64 +228,64 @@ void TestQuizRound::judging()
     m_quiz->start();
     for (int i = 0; i <= skip; ++i)
         next();
-    const int step = m_quiz->form()->roundStep();
+    const int step = m_quiz->window()->roundStep();
 
-    if (input == QLatin1String("Command2"))
-        QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton);
-    else if (input == QLatin1String("Command3"))
-        QTest::mouseClick(m_quiz->form()->Command3, Qt::LeftButton);
-    else if (input.startsWith(QLatin1String("Label")))
-        QTest::mouseClick(m_quiz->form()->Labels[input.right(1).toInt() - 4], Qt::LeftButton);
+    if (input == QLatin1String("trueButton"))
+        QTest::mouseClick(m_quiz->window()->trueButton, Qt::LeftButton);
+    else if (input == QLatin1String("falseButton"))
+        QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
+    else if (input.startsWith(QLatin1String("choice")))
+        QTest::mouseClick(m_quiz->window()->choiceLabels[input.right(1).toInt() - 1], Qt::LeftButton);
     else {
         const Qt::Key key = Qt::Key(Qt::Key_0 + input.right(1).toInt());
         const Qt::KeyboardModifiers modifiers = input.startsWith(QLatin1String("pad")) ? Qt::KeypadModifier : Qt::NoModifier;
         // Keys reach the window before the focused control.
-        m_quiz->form()->Command1->setFocus();
-        QTest::keyClick(m_quiz->form()->Command1, key, modifiers);
+        m_quiz->window()->startButton->setFocus();
+        QTest::keyClick(m_quiz->window()->startButton, key, modifiers);
     }
     QCOMPARE(shown(), correct ? kCorrectLine : kWrongLine);
-    QVERIFY(onOneLine(m_quiz->form()->Text1));
-    QVERIFY(showsWhole(m_quiz->form()->Text1));
-    QCOMPARE(m_quiz->form()->score(), correct ? 1 : 0);
-    QCOMPARE(m_quiz->form()->roundStep(), step);
+    QVERIFY(onOneLine(m_quiz->window()->questionBox));
+    QVERIFY(showsWhole(m_quiz->window()->questionBox));
+    QCOMPARE(m_quiz->window()->score(), correct ? 1 : 0);
+    QCOMPARE(m_quiz->window()->roundStep(), step);
     // The window still takes keys after the question box flickered.
-    QVERIFY(m_quiz->form()->Text1->isVisible());
+    QVERIFY(m_quiz->window()->questionBox->isVisible());
 }
 
-void TestQuizRound::keysThatDoNotAnswer()
+void TestQuizWindow::keysThatDoNotAnswer()
 {
     m_quiz->start();
     next(); // 101, a true/false question
-    QTest::keyClick(m_quiz->form(), Qt::Key_2);
-    QTest::keyClick(m_quiz->form(), Qt::Key_5);
-    QTest::keyClick(m_quiz->form(), Qt::Key_A);
+    QTest::keyClick(m_quiz->window(), Qt::Key_2);
+    QTest::keyClick(m_quiz->window(), Qt::Key_5);
+    QTest::keyClick(m_quiz->window(), Qt::Key_A);
     QCOMPARE(shown(), shownQuestion(101));
-    QVERIFY(m_quiz->form()->Command2->isEnabled());
+    QVERIFY(m_quiz->window()->trueButton->isEnabled());
 
     // With the pointer on 中級 the key 1 still answers Ｏ in a true/false level...
-    QTest::mouseMove(m_quiz->form()->Label2);
-    QTRY_VERIFY(m_quiz->form()->pointerOnLabel2());
-    QTest::keyClick(m_quiz->form(), Qt::Key_1);
+    QTest::mouseMove(m_quiz->window()->intermediateLabel);
+    QTRY_VERIFY(m_quiz->window()->pointerOnIntermediateLabel());
+    QTest::keyClick(m_quiz->window(), Qt::Key_1);
     QCOMPARE(shown(), kCorrectLine);
 
     // ...but chooses nothing in the choice level, and neither does 2.
     for (int step = 2; step <= 12; ++step)
         next();
-    QCOMPARE(m_quiz->form()->questionNo(), 301);
-    QTest::mouseMove(m_quiz->form()->Label2);
-    QTRY_VERIFY(m_quiz->form()->pointerOnLabel2());
-    QTest::keyClick(m_quiz->form(), Qt::Key_1);
-    QTest::keyClick(m_quiz->form(), Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(m_quiz->window()->questionNo(), 301);
+    QTest::mouseMove(m_quiz->window()->intermediateLabel);
+    QTRY_VERIFY(m_quiz->window()->pointerOnIntermediateLabel());
+    QTest::keyClick(m_quiz->window(), Qt::Key_1);
+    QTest::keyClick(m_quiz->window(), Qt::Key_2, Qt::KeypadModifier);
     QCOMPARE(shown(), shownQuestion(301));
     // 3 is no code digit's business here: it chooses ３ wherever the pointer is.
-    QTest::keyClick(m_quiz->form(), Qt::Key_3);
+    QTest::keyClick(m_quiz->window(), Qt::Key_3);
     QCOMPARE(shown(), kWrongLine);
     // A second key does not judge again.
-    QTest::keyClick(m_quiz->form(), Qt::Key_1);
-    QCOMPARE(m_quiz->form()->score(), 1);
+    QTest::keyClick(m_quiz->window(), Qt::Key_1);
+    QCOMPARE(m_quiz->window()->score(), 1);
 }
 
-void TestQuizRound::scoreLine_data()
+void TestQuizWindow::scoreLine_data()
 {
     QTest::addColumn<int>("right");
     QTest::addColumn<QString>("line");
@@ -286,7 +294,7 @@ void TestQuizRound::scoreLine_data()
     QTest::newRow("all") << 15 << "正解率 100 ％でした";
 }
 
-void TestQuizRound::scoreLine()
+void TestQuizWindow::scoreLine()
 {
     QFETCH(int, right);
     QFETCH(QString, line);
@@ -297,14 +305,14 @@ void TestQuizRound::scoreLine()
         // every remainder of 15 once.
         answer(step * 7 % 15 < right);
     }
-    QCOMPARE(m_quiz->form()->score(), right);
+    QCOMPARE(m_quiz->window()->score(), right);
     next();
     QCOMPARE(shown(), line);
-    QVERIFY(onOneLine(m_quiz->form()->Text1));
-    QVERIFY(showsWhole(m_quiz->form()->Text1));
+    QVERIFY(onOneLine(m_quiz->window()->questionBox));
+    QVERIFY(showsWhole(m_quiz->window()->questionBox));
 }
 
-void TestQuizRound::longQuestionShowsWhole()
+void TestQuizWindow::longQuestionShowsWhole()
 {
     // A question longer than the box holds at 12 points is drawn smaller, in
     // the same face, until all of it is inside the box.
@@ -314,95 +322,95 @@ void TestQuizRound::longQuestionShowsWhole()
     lines[2] = QStringLiteral("（ヒント：出エジプト記と民数記を読んでみましょう）");
     writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-100.txt")), windowsText(lines));
     m_quiz->start();
-    const QFont design = m_quiz->form()->Text1->font();
+    const QFont design = m_quiz->window()->questionBox->font();
     next();
     QVERIFY(shown().startsWith(lines[0]));
-    QVERIFY(showsWhole(m_quiz->form()->Text1));
-    QVERIFY(m_quiz->form()->Text1->font().pixelSize() < 16); // 12 points
-    QCOMPARE(m_quiz->form()->Text1->font().families(), design.families());
-    QVERIFY(m_quiz->form()->Text1->font().bold());
+    QVERIFY(showsWhole(m_quiz->window()->questionBox));
+    QVERIFY(m_quiz->window()->questionBox->font().pixelSize() < 16); // 12 points
+    QCOMPARE(m_quiz->window()->questionBox->font().families(), design.families());
+    QVERIFY(m_quiz->window()->questionBox->font().bold());
     // The next, short question is back at the round's size.
     answer(true);
     next();
     QCOMPARE(shown(), shownQuestion(102));
-    QCOMPARE(m_quiz->form()->Text1->font().pixelSize(), 16);
+    QCOMPARE(m_quiz->window()->questionBox->font().pixelSize(), 16);
 }
 
-void TestQuizRound::secondRoundAndWrap()
+void TestQuizWindow::secondRoundAndWrap()
 {
     m_quiz->start();
     for (int step = 1; step <= 16; ++step)
         next();
-    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("続ける"));
+    QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("続ける"));
 
     // One 初級 question (107) is passed over; each level wraps at its end
     // number (109, 207, 306) to its first question.
     const QList<int> expected{108, 101, 102, 103, 104, 105, 206, 201, 202, 203, 204, 305, 301, 302, 303};
     for (int step = 1; step <= 15; ++step) {
         next();
-        QCOMPARE(m_quiz->form()->questionNo(), expected.at(step - 1));
+        QCOMPARE(m_quiz->window()->questionNo(), expected.at(step - 1));
         QCOMPARE(shown(), shownQuestion(expected.at(step - 1)));
     }
     next();
-    QCOMPARE((QList<int>{m_quiz->form()->saved(1), m_quiz->form()->saved(2), m_quiz->form()->saved(3)}), (QList<int>{106, 205, 304}));
+    QCOMPARE((QList<int>{m_quiz->window()->saved(1), m_quiz->window()->saved(2), m_quiz->window()->saved(3)}), (QList<int>{106, 205, 304}));
 
     // The next run goes on from there.
-    m_quiz->form()->close();
+    m_quiz->window()->close();
     QCOMPARE(storedValues().mid(0, 3), (QList<int>{106, 205, 304}));
     m_quiz->start();
     next();
-    QCOMPARE(m_quiz->form()->questionNo(), 107);
+    QCOMPARE(m_quiz->window()->questionNo(), 107);
 }
 
-void TestQuizRound::closedMidIntermediate()
+void TestQuizWindow::closedMidIntermediate()
 {
     m_quiz->start();
     for (int step = 1; step <= 8; ++step)
         next();
-    QCOMPARE(m_quiz->form()->questionNo(), 202);
-    m_quiz->form()->close();
+    QCOMPARE(m_quiz->window()->questionNo(), 202);
+    m_quiz->window()->close();
     QCOMPARE(storedValues().mid(0, 2), (QList<int>{107, 202}));
 
     m_quiz->start();
     for (int step = 1; step <= 7; ++step)
         next();
-    QCOMPARE(m_quiz->form()->questionNo(), 202); // the same question again
+    QCOMPARE(m_quiz->window()->questionNo(), 202); // the same question again
     QCOMPARE(shown(), shownQuestion(202));
 }
 
-void TestQuizRound::timerMovesOn()
+void TestQuizWindow::timerMovesOn()
 {
     m_quiz->start();
     next();
-    QCOMPARE(m_quiz->form()->Timer1->interval(), 1000);
+    QCOMPARE(m_quiz->window()->nextQuestionTimer->interval(), 1000);
     answer(true);
     QCOMPARE(shown(), kCorrectLine);
     QTRY_COMPARE_WITH_TIMEOUT(shown(), shownQuestion(102), 3000);
-    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("問題 2"));
-    QVERIFY(!m_quiz->form()->Timer1->isActive());
-    QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("問題 2"));
+    QVERIFY(!m_quiz->window()->nextQuestionTimer->isActive());
+    QCOMPARE(m_quiz->window()->questionBox->palette().color(QPalette::Text), QColor(Qt::black));
 
     // A question left unanswered waits.
     QTest::qWait(1300);
-    QCOMPARE(m_quiz->form()->questionNo(), 102);
+    QCOMPARE(m_quiz->window()->questionNo(), 102);
 }
 
-void TestQuizRound::clickBeforeTheTick()
+void TestQuizWindow::clickBeforeTheTick()
 {
     m_quiz->start();
     next();
     answer(false);
-    QSignalSpy ticks(m_quiz->form()->Timer1, &QTimer::timeout);
+    QSignalSpy ticks(m_quiz->window()->nextQuestionTimer, &QTimer::timeout);
     next();
-    QCOMPARE(m_quiz->form()->questionNo(), 102);
-    QVERIFY(!m_quiz->form()->Timer1->isActive());
+    QCOMPARE(m_quiz->window()->questionNo(), 102);
+    QVERIFY(!m_quiz->window()->nextQuestionTimer->isActive());
     QTest::qWait(1400);
     QCOMPARE(ticks.count(), 0);
-    QCOMPARE(m_quiz->form()->questionNo(), 102);
+    QCOMPARE(m_quiz->window()->questionNo(), 102);
     QCOMPARE(shown(), shownQuestion(102));
 }
 
-void TestQuizRound::skippingWithoutAnswering()
+void TestQuizWindow::skippingWithoutAnswering()
 {
     m_quiz->start();
     // Moving on without answering counts nothing, and the divisor stays 15.
@@ -415,7 +423,7 @@ void TestQuizRound::skippingWithoutAnswering()
     QCOMPARE(shown(), QStringLiteral("正解率 7 ％でした"));
 }
 
-void TestQuizRound::questionFileMissing()
+void TestQuizWindow::questionFileMissing()
 {
     QFile::remove(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-200.txt")));
     m_quiz->start();
@@ -427,17 +435,17 @@ void TestQuizRound::questionFileMissing()
     QCOMPARE(m_quiz->messages().records().first().title, QStringLiteral("Quendrilo"));
     QCOMPARE(shown(), QStringLiteral("「Quendriloその２」の中に，「Quendrilo‐100」「Quendrilo‐200」「Quendrilo‐300」"
                                      "があるか確認してください。"));
-    QCOMPARE(m_quiz->form()->roundStep(), 1);
+    QCOMPARE(m_quiz->window()->roundStep(), 1);
     // The next click starts over at round step 1. The number it counts on
     // from (202) is no 初級 question, so 初級 starts at its first.
     next();
-    QCOMPARE(m_quiz->form()->Command1->text(), QStringLiteral("問題 1"));
-    QCOMPARE(m_quiz->form()->questionNo(), 101);
+    QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("問題 1"));
+    QCOMPARE(m_quiz->window()->questionNo(), 101);
     QCOMPARE(shown(), shownQuestion(101));
-    QCOMPARE(m_quiz->form()->saved(1), 101);
+    QCOMPARE(m_quiz->window()->saved(1), 101);
 }
 
-void TestQuizRound::questionOfOneLongLine()
+void TestQuizWindow::questionOfOneLongLine()
 {
     // A 1 MB question file without a line break once froze the window for
     // minutes: the box is given it in lines it lays out in linear time, and
@@ -446,13 +454,35 @@ void TestQuizRound::questionOfOneLongLine()
     writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-100.txt")), line);
     m_quiz->start();
     next();
-    QCOMPARE(m_quiz->form()->questionNo(), 101);
-    const QTextDocument *shownDocument = m_quiz->form()->Text1->document();
+    QCOMPARE(m_quiz->window()->questionNo(), 101);
+    const QTextDocument *shownDocument = m_quiz->window()->questionBox->document();
     for (QTextBlock block = shownDocument->begin(); block.isValid(); block = block.next())
         QVERIFY(block.length() - 1 <= common::kLongestShownLine);
     QCOMPARE(shown().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')), QString::fromLatin1(line));
     QVERIFY(m_quiz->messages().records().isEmpty());
 }
 
-QTEST_MAIN(TestQuizRound)
-#include "tst_quizround.moc"
+void TestQuizWindow::questionBoxAsDefined()
+{
+    // The question checker measures lines against questionbox.h without
+    // building a window: the window's box must be what it says, under the
+    // Fusion style every program of the suite draws with.
+    m_quiz->start();
+    next(); // a short question, at the questions' size
+    QPlainTextEdit *box = m_quiz->window()->questionBox;
+    QCOMPARE(box->style()->name(), QStringLiteral("fusion"));
+    QCOMPARE(box->geometry(), common::twipsRect(kQuestionBox.x, kQuestionBox.y, kQuestionBox.width, kQuestionBox.height));
+
+    const QFont defined = common::windowFont(kQuestionBox.face, kQuestionBox.points, kQuestionBox.bold);
+    QCOMPARE(box->font(), defined);
+    const QString sample = QStringLiteral("イスラエルの民は荒野で四十年を過ごした。(Ｗi、ｱ)");
+    QCOMPARE(QFontMetricsF(box->font()).horizontalAdvance(sample), QFontMetricsF(defined).horizontalAdvance(sample));
+
+    QCOMPARE(box->frameWidth(), kQuestionBox.frameWidth);
+    QCOMPARE(box->document()->documentMargin(), qreal(kQuestionBox.documentMargin));
+    // The width the box lays a line out in.
+    QCOMPARE(box->viewport()->width() - 2 * box->document()->documentMargin(), qreal(kQuestionBox.lineWidth()));
+}
+
+QTEST_MAIN(TestQuizWindow)
+#include "tst_window.moc"

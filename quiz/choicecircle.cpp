@@ -1,10 +1,10 @@
-#include "shape.h"
+#include "choicecircle.h"
 
 #include <QPainter>
 
 namespace quendrilo {
 
-Shape::Shape(QWidget *parent)
+ChoiceCircle::ChoiceCircle(QWidget *parent)
     : QWidget(parent)
 {
     // A pointer over the circle is over a control without mouse handling,
@@ -12,7 +12,7 @@ Shape::Shape(QWidget *parent)
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void Shape::setBackColor(const QColor &colour)
+void ChoiceCircle::setBackColor(const QColor &colour)
 {
     if (colour == m_backColor)
         return;
@@ -20,7 +20,7 @@ void Shape::setBackColor(const QColor &colour)
     update();
 }
 
-void Shape::paintEvent(QPaintEvent *)
+void ChoiceCircle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

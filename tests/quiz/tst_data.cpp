@@ -4,8 +4,8 @@
 // every question, with the answers spread evenly, and every question fits
 // the question box.
 
-#include "quiz/form7.h"
-#include "quiz/quizlogic.h"
+#include "quiz/questionfiles.h"
+#include "quiz/quizwindow.h"
 
 #include "common/textfile.h"
 
@@ -37,7 +37,7 @@ private:
     static void checkWindowsText(const QByteArray &bytes);
 
     QString m_folder; // the program folder the data lies in
-    std::unique_ptr<Form7> m_form; // its question box measures the questions
+    std::unique_ptr<QuizWindow> m_window; // its question box measures the questions
     AnswerKeys m_keys;
 };
 
@@ -79,9 +79,9 @@ void TestQuizData::initTestCase()
     QVERIFY2(result.error == KeyFileResult::Error::None, qPrintable(missingKeyMessage(result)));
     m_keys = result.keys;
 
-    m_form = std::make_unique<Form7>(m_folder);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_window = std::make_unique<QuizWindow>(m_folder);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestQuizData::keyFile()
@@ -138,8 +138,8 @@ void TestQuizData::questionFiles()
                 QVERIFY2(text.contains(number), qPrintable(where));
         }
         // Its four lines fit the question box, which cannot scroll.
-        m_form->Text1->setPlainText(text);
-        QVERIFY2(m_form->Text1->verticalScrollBar()->maximum() == 0, qPrintable(where));
+        m_window->questionBox->setPlainText(text);
+        QVERIFY2(m_window->questionBox->verticalScrollBar()->maximum() == 0, qPrintable(where));
     }
 }
 
@@ -152,4 +152,4 @@ void TestQuizData::explanation()
 }
 
 QTEST_MAIN(TestQuizData)
-#include "tst_quizdata.moc"
+#include "tst_data.moc"

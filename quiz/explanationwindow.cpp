@@ -1,6 +1,7 @@
-#include "form8.h"
+#include "explanationwindow.h"
 
-#include "quizlogic.h"
+#include "about.h"
+#include "questionfiles.h"
 
 #include "common/textfile.h"
 #include "common/ui/messages.h"
@@ -11,17 +12,17 @@
 
 namespace quendrilo {
 
-Form8::Form8(const QString &appFolder, QWidget *parent)
+ExplanationWindow::ExplanationWindow(const QString &appFolder, QWidget *parent)
     : TextViewer({.width = 5760, .height = 4200, .fixedBorder = true, .textFace = common::kProportionalGothicFace},
                  parent)
     , m_appFolder(appFolder)
 {
-    setWindowTitle(QStringLiteral("Quendriloについて"));
-    setWindowIcon(common::suiteIcon(QStringLiteral(":/quiz/icon.png")));
-    Form_Load();
+    setWindowTitle(kAboutTitle);
+    setWindowIcon(common::suiteIcon(kIconResource));
+    loadExplanation();
 }
 
-void Form8::Form_Load()
+void ExplanationWindow::loadExplanation()
 {
     const std::optional<QStringList> lines = common::readTextLines(explanationFilePath(m_appFolder));
     if (!lines) {

@@ -7,11 +7,11 @@
 
 namespace quendrilo {
 
-class Shape final : public QWidget
+class ChoiceCircle final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Shape(QWidget *parent = nullptr);
+    explicit ChoiceCircle(QWidget *parent = nullptr);
 
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor &colour);

@@ -1,6 +1,6 @@
-#include "quizcheck.h"
+#include "questionchecker.h"
 
-#include "quizlogic.h"
+#include "questionfiles.h"
 
 #include "common/textfile.h"
 
@@ -271,10 +271,10 @@ struct Question
 class Checker
 {
 public:
-    Checker(const QString &folder, const QuestionBox &box)
+    Checker(const QString &folder, const LineMeasure &measure)
         : m_folder(folder)
-        , m_box(box)
-        , m_metrics(box.font)
+        , m_measure(measure)
+        , m_metrics(measure.font)
     {
     }
 
@@ -296,7 +296,7 @@ private:
     void checkChoiceBalance(const QList<Question> &questions);
 
     QString m_folder;
-    QuestionBox m_box;
+    LineMeasure m_measure;
     QFontMetricsF m_metrics;
     CheckReport m_report;
     std::optional<AnswerKeys> m_keys;
@@ -502,12 +502,12 @@ void Checker::checkQuestion(const QString &file, const Question &question)
     for (int i = 0; i < question.lines.size(); ++i) {
         const QString &line = question.lines[i];
         const double width = m_metrics.horizontalAdvance(line);
-        if (width > m_box.lineWidth) {
+        if (width > m_measure.lineWidth) {
             add(file, question.firstLine + i, Severity::Error,
                 QStringLiteral("問題 %1 のこの行は幅 %2 px で、問題の欄（%3 px）に入りません:「%4」")
                     .arg(question.number)
                     .arg(std::ceil(width))
-                    .arg(std::floor(m_box.lineWidth))
+                    .arg(std::floor(m_measure.lineWidth))
                     .arg(line));
         }
     }
@@ -676,9 +676,9 @@ QString CheckFinding::toString() const
         .arg(place, severity == Severity::Error ? QStringLiteral("エラー") : QStringLiteral("警告"), text);
 }
 
-CheckReport checkQuestionFolder(const QString &folder, const QuestionBox &box)
+CheckReport checkQuestionFolder(const QString &folder, const LineMeasure &measure)
 {
-    return Checker(folder, box).run();
+    return Checker(folder, measure).run();
 }
 
 } // namespace quendrilo

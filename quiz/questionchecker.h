@@ -26,9 +26,10 @@ struct CheckFinding
     QString toString() const;
 };
 
-// The quiz's question box: its font and the width one line may take without
-// wrapping, in pixels.
-struct QuestionBox
+// What the questions' lines are measured with: the question box's font and
+// the width one line may take in it without wrapping, in pixels (see
+// questionbox.h).
+struct LineMeasure
 {
     QFont font;
     double lineWidth = 0;
@@ -61,6 +62,6 @@ inline constexpr int kMinChoiceCount = 6;
 
 // Checks a question folder: the folder holding Quendrilo-xxx.txt and the
 // three level files, or a program folder holding such a folder.
-CheckReport checkQuestionFolder(const QString &folder, const QuestionBox &box);
+CheckReport checkQuestionFolder(const QString &folder, const LineMeasure &measure);
 
 } // namespace quendrilo

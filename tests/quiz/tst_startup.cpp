@@ -5,7 +5,8 @@
 
 #include "quizfixture.h"
 
-#include "quiz/form7.h"
+#include "quiz/about.h"
+#include "quiz/quizwindow.h"
 
 #include "common/childrun.h"
 #include "common/sound.h"
@@ -106,7 +107,7 @@ private slots:
 private:
     QString shown() const { return m_quiz->shown(); }
 
-    std::optional<QuizWindow> m_quiz;
+    std::optional<WindowFixture> m_quiz;
 };
 
 void TestQuizStartup::init()
@@ -124,9 +125,9 @@ void TestQuizStartup::cleanup()
 void TestQuizStartup::firstRunStore()
 {
     m_quiz->start();
-    QCOMPARE(m_quiz->form()->questionNo(), 100);
-    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ "));
-    m_quiz->form()->close();
+    QCOMPARE(m_quiz->window()->questionNo(), 100);
+    QCOMPARE(m_quiz->window()->advancedLabel->toolTip(), QStringLiteral("クリックで効果音 ＯＮ "));
+    m_quiz->window()->close();
     QCOMPARE(storedValues(), (QList<int>{101, 201, 301, 0, 1, 307, 0, 0}));
     QVERIFY(m_quiz->messages().records().isEmpty());
 }
@@ -172,16 +173,16 @@ void TestQuizStartup::greeting()
     m_quiz->start();
     QCOMPARE(shown(), text);
     if (!text.isEmpty()) {
-        QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(0x99, 0x33, 0x99));
+        QCOMPARE(m_quiz->window()->questionBox->palette().color(QPalette::Text), QColor(0x99, 0x33, 0x99));
         // 10 points, smaller where the greeting would not show whole.
-        QVERIFY(m_quiz->form()->Text1->font().pixelSize() <= 13);
-        QVERIFY(showsWhole(m_quiz->form()->Text1));
+        QVERIFY(m_quiz->window()->questionBox->font().pixelSize() <= 13);
+        QVERIFY(showsWhole(m_quiz->window()->questionBox));
     }
     // The first click replaces the greeting by a question in black.
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
-    QVERIFY(shown().startsWith(questionTitle(m_quiz->form()->questionNo())));
-    QCOMPARE(m_quiz->form()->Text1->palette().color(QPalette::Text), QColor(Qt::black));
-    m_quiz->form()->close();
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
+    QVERIFY(shown().startsWith(questionTitle(m_quiz->window()->questionNo())));
+    QCOMPARE(m_quiz->window()->questionBox->palette().color(QPalette::Text), QColor(Qt::black));
+    m_quiz->window()->close();
     QCOMPARE(storedValues().at(4), countStored);
     QCOMPARE(storedValues().at(5), 307);
 }
@@ -220,11 +221,11 @@ void TestQuizStartup::noUsableKeys()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
-    Form7 form(m_quiz->folder().path());
+    QuizWindow window(m_quiz->folder().path());
     QByteArray standardError;
     {
         StandardErrorCapture capture;
-        QVERIFY(!form.Form_Load());
+        QVERIFY(!window.startUp());
         standardError = capture.text();
     }
     QCOMPARE(m_quiz->messages().texts(), QStringList{message});
@@ -233,9 +234,9 @@ void TestQuizStartup::noUsableKeys()
              QStringLiteral("Quendrilo: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n'));
     QCOMPARE(m_quiz->messages().records().first().title, QStringLiteral("Quendrilo"));
     QCOMPARE(m_quiz->messages().records().first().icon, common::MessageIcon::None);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!window.isVisible());
     // Ending there writes nothing back, even when the window goes away.
-    form.close();
+    window.close();
     QFile file(common::SettingsStore().filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), storeBefore);
@@ -268,10 +269,10 @@ void TestQuizStartup::storedPositionOutsideLevel()
     m_quiz->start();
     QList<int> firsts;
     for (int step = 1; step <= 12; ++step) {
-        QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
+        QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
         if (step == 1 || step == 7 || step == 12) {
-            firsts << m_quiz->form()->questionNo();
-            QCOMPARE(shown(), shownQuestion(m_quiz->form()->questionNo()));
+            firsts << m_quiz->window()->questionNo();
+            QCOMPARE(shown(), shownQuestion(m_quiz->window()->questionNo()));
         }
     }
     QCOMPARE(firsts, firstOfLevels);
@@ -281,25 +282,25 @@ void TestQuizStartup::soundSwitch()
 {
     storeValues({{1, "101"}, {4, "1"}, {5, "2"}, {6, "307"}});
     m_quiz->start();
-    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ "));
-    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->saved(4), 0);
-    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＮ"));
-    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->saved(4), 1);
-    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
-    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->saved(4), 0);
+    QCOMPARE(m_quiz->window()->advancedLabel->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ "));
+    QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->saved(4), 0);
+    QCOMPARE(m_quiz->window()->advancedLabel->toolTip(), QStringLiteral("クリックで効果音 ＯＮ"));
+    QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->saved(4), 1);
+    QCOMPARE(m_quiz->window()->advancedLabel->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
+    QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->saved(4), 0);
 
     // A double-click, as the window system delivers it (press, release,
     // press with the double-click, release), is one click: one switch.
-    const QPoint onLabel3 = m_quiz->form()->Label3->mapTo(m_quiz->form(), m_quiz->form()->Label3->rect().center());
-    QTest::mouseDClick(m_quiz->form()->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
-    QCOMPARE(m_quiz->form()->saved(4), 1);
-    QCOMPARE(m_quiz->form()->Label3->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
-    QTest::mouseDClick(m_quiz->form()->windowHandle(), Qt::LeftButton, {}, onLabel3, 1000);
-    QCOMPARE(m_quiz->form()->saved(4), 0);
-    m_quiz->form()->close();
+    const QPoint onAdvancedLabel = m_quiz->window()->advancedLabel->mapTo(m_quiz->window(), m_quiz->window()->advancedLabel->rect().center());
+    QTest::mouseDClick(m_quiz->window()->windowHandle(), Qt::LeftButton, {}, onAdvancedLabel, 1000);
+    QCOMPARE(m_quiz->window()->saved(4), 1);
+    QCOMPARE(m_quiz->window()->advancedLabel->toolTip(), QStringLiteral("クリックで効果音 ＯＦＦ"));
+    QTest::mouseDClick(m_quiz->window()->windowHandle(), Qt::LeftButton, {}, onAdvancedLabel, 1000);
+    QCOMPARE(m_quiz->window()->saved(4), 0);
+    m_quiz->window()->close();
     QCOMPARE(storedValues().at(3), 0);
 }
 
@@ -323,17 +324,17 @@ void TestQuizStartup::signalClosesAndSaves()
     }
     // As the program starts; then a sound has played, so the audio output
     // is open.
-    common::setUpApplication(*qApp, {QStringLiteral("Quendrilo"), QString(), QString()});
+    common::setUpApplication(*qApp, {kAppTitle, QString(), QString()});
     m_quiz->start();
-    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton); // sound on
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
-    QTest::mouseClick(m_quiz->form()->Command2, Qt::LeftButton); // 101: its key is Ｏ
-    QCOMPARE(m_quiz->form()->Text1->toPlainText(), QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
+    QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton); // sound on
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->window()->trueButton, Qt::LeftButton); // 101: its key is Ｏ
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
     QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // on to 102 at once
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // on to 102 at once
     childrun::announceReady();
     QCOMPARE(QCoreApplication::exec(), 128 + signal);
-    QVERIFY(!m_quiz->form()->isVisible());
+    QVERIFY(!m_quiz->window()->isVisible());
     // The store holds what closing the window writes: the question on
     // screen, the sound switched on, the start counted, the version.
     QCOMPARE(storedValues(), (QList<int>{102, 201, 301, 1, 1, 307, 0, 0}));
@@ -348,8 +349,8 @@ void TestQuizStartup::unsavedProgressIsTold()
     writeFile(notAFolder, "a file where the folder should be");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, notAFolder);
     m_quiz->start();
-    QTest::mouseClick(m_quiz->form()->Label3, Qt::LeftButton); // sound on
-    m_quiz->form()->close();
+    QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton); // sound on
+    m_quiz->window()->close();
     QCOMPARE(m_quiz->messages().records().size(), 1);
     const common::MessageRecord &told = m_quiz->messages().records().first();
     QCOMPARE(told.title, QStringLiteral("Quendrilo"));
@@ -364,16 +365,16 @@ void TestQuizStartup::codeEntry_data()
     // typed on the main row, "p" before a digit for the keypad, "a" a letter,
     // "s" Shift, "F" F1. The label is clicked at the end.
     QTest::addColumn<QString>("actions");
-    QTest::addColumn<QString>("opens"); // "14", "15", "wrong" or "nothing"
+    QTest::addColumn<QString>("opens"); // "meadow", "sunset", "wrong" or "nothing"
 
-    QTest::newRow("code 1") << "L4071936" << "14";
-    QTest::newRow("code 1 on the keypad") << "Lp4p0p7p1p9p3p6" << "14";
-    QTest::newRow("code 2") << "L730458" << "15";
-    QTest::newRow("first two digits of code 2") << "L73" << "wrong";
-    QTest::newRow("4 restarts after a code-2 prefix") << "L734071936" << "14";
-    QTest::newRow("digits past a full code are ignored") << "L40719365" << "14";
-    QTest::newRow("2 is no code digit") << "L40271936" << "14";
-    QTest::newRow("F1 keeps the entry") << "L407F1936" << "14";
+    QTest::newRow("meadow code") << "L4071936" << "meadow";
+    QTest::newRow("meadow code on the keypad") << "Lp4p0p7p1p9p3p6" << "meadow";
+    QTest::newRow("sunset code") << "L730458" << "sunset";
+    QTest::newRow("first two digits of the sunset code") << "L73" << "wrong";
+    QTest::newRow("4 restarts after a sunset-code prefix") << "L734071936" << "meadow";
+    QTest::newRow("digits past a full code are ignored") << "L40719365" << "meadow";
+    QTest::newRow("2 is no code digit") << "L40271936" << "meadow";
+    QTest::newRow("F1 keeps the entry") << "L407F1936" << "meadow";
     QTest::newRow("letter resets") << "L407a1936" << "nothing";
     QTest::newRow("Shift resets") << "L4071936s" << "nothing";
     QTest::newRow("typed over the background") << "B4071936L" << "nothing";
@@ -389,49 +390,49 @@ void TestQuizStartup::codeEntry()
     QFETCH(QString, opens);
 
     m_quiz->start();
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton); // a true/false question: 1 and 3 answer too
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // a true/false question: 1 and 3 answer too
     // From the background, so that the first move onto 中級 is a move.
-    QTest::mouseMove(m_quiz->form(), QPoint(3, 3));
+    QTest::mouseMove(m_quiz->window(), QPoint(3, 3));
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     for (const QChar c : actions) {
         if (c == QLatin1Char('L'))
-            QTest::mouseMove(m_quiz->form()->Label2);
+            QTest::mouseMove(m_quiz->window()->intermediateLabel);
         else if (c == QLatin1Char('B'))
-            QTest::mouseMove(m_quiz->form(), QPoint(5, m_quiz->form()->height() - 5));
+            QTest::mouseMove(m_quiz->window(), QPoint(5, m_quiz->window()->height() - 5));
         else if (c == QLatin1Char('T'))
-            QTest::mouseMove(m_quiz->form()->Text1->viewport());
+            QTest::mouseMove(m_quiz->window()->questionBox->viewport());
         else if (c == QLatin1Char('C'))
-            QTest::mouseMove(m_quiz->form()->Command1);
+            QTest::mouseMove(m_quiz->window()->startButton);
         else if (c == QLatin1Char('p'))
             modifiers = Qt::KeypadModifier;
         else if (c == QLatin1Char('a'))
-            QTest::keyClick(m_quiz->form(), Qt::Key_A);
+            QTest::keyClick(m_quiz->window(), Qt::Key_A);
         else if (c == QLatin1Char('s'))
-            QTest::keyClick(m_quiz->form(), Qt::Key_Shift, Qt::ShiftModifier);
+            QTest::keyClick(m_quiz->window(), Qt::Key_Shift, Qt::ShiftModifier);
         else if (c == QLatin1Char('F'))
-            QTest::keyClick(m_quiz->form(), Qt::Key_F1);
+            QTest::keyClick(m_quiz->window(), Qt::Key_F1);
         else {
-            QTest::keyClick(m_quiz->form(), Qt::Key(Qt::Key_0 + c.digitValue()), modifiers);
+            QTest::keyClick(m_quiz->window(), Qt::Key(Qt::Key_0 + c.digitValue()), modifiers);
             modifiers = Qt::NoModifier;
         }
     }
     // A pointer that moved away first clears the entry; clicking the label
     // without moving onto it keeps what is left.
-    QTest::mouseClick(m_quiz->form()->Label2, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->window()->intermediateLabel, Qt::LeftButton);
 
     const QStringList wrongCode{QStringLiteral("パスワードが違います。")};
-    QCOMPARE(bool(m_quiz->form()->form14()), opens == QLatin1String("14"));
-    QCOMPARE(bool(m_quiz->form()->form15()), opens == QLatin1String("15"));
+    QCOMPARE(bool(m_quiz->window()->meadowPicture()), opens == QLatin1String("meadow"));
+    QCOMPARE(bool(m_quiz->window()->sunsetPicture()), opens == QLatin1String("sunset"));
     QStringList messages = m_quiz->messages().texts();
     messages.removeAll(QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。"));
     QCOMPARE(messages, opens == QLatin1String("wrong") ? wrongCode : QStringList());
-    if (opens == QLatin1String("14")) {
-        QVERIFY(m_quiz->form()->form14()->isVisible());
+    if (opens == QLatin1String("meadow")) {
+        QVERIFY(m_quiz->window()->meadowPicture()->isVisible());
         // The click leaves the code in place: the picture opens again.
-        m_quiz->form()->form14()->close();
-        QTRY_VERIFY(!m_quiz->form()->form14());
-        QTest::mouseClick(m_quiz->form()->Label2, Qt::LeftButton);
-        QVERIFY(m_quiz->form()->form14());
+        m_quiz->window()->meadowPicture()->close();
+        QTRY_VERIFY(!m_quiz->window()->meadowPicture());
+        QTest::mouseClick(m_quiz->window()->intermediateLabel, Qt::LeftButton);
+        QVERIFY(m_quiz->window()->meadowPicture());
     }
 }
 
@@ -440,9 +441,9 @@ void TestQuizStartup::pictureClosesOnAnyButton_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Form14, left") << "4071936" << Qt::LeftButton << QSize(498, 374);
-    QTest::newRow("Form14, right") << "4071936" << Qt::RightButton << QSize(498, 374);
-    QTest::newRow("Form15, middle") << "730458" << Qt::MiddleButton << QSize(479, 384);
+    QTest::newRow("meadow picture, left") << "4071936" << Qt::LeftButton << QSize(498, 374);
+    QTest::newRow("meadow picture, right") << "4071936" << Qt::RightButton << QSize(498, 374);
+    QTest::newRow("sunset picture, middle") << "730458" << Qt::MiddleButton << QSize(479, 384);
 }
 
 void TestQuizStartup::pictureClosesOnAnyButton()
@@ -452,58 +453,59 @@ void TestQuizStartup::pictureClosesOnAnyButton()
     QFETCH(QSize, size);
 
     m_quiz->start();
-    QTest::mouseMove(m_quiz->form(), QPoint(3, 3));
-    QTest::mouseMove(m_quiz->form()->Label2);
+    QTest::mouseMove(m_quiz->window(), QPoint(3, 3));
+    QTest::mouseMove(m_quiz->window()->intermediateLabel);
     for (const QChar c : code)
-        QTest::keyClick(m_quiz->form(), Qt::Key(Qt::Key_0 + c.digitValue()));
-    QTest::mouseClick(m_quiz->form()->Label2, Qt::LeftButton);
-    QWidget *picture = code.size() == 7 ? static_cast<QWidget *>(m_quiz->form()->form14()) : m_quiz->form()->form15();
+        QTest::keyClick(m_quiz->window(), Qt::Key(Qt::Key_0 + c.digitValue()));
+    QTest::mouseClick(m_quiz->window()->intermediateLabel, Qt::LeftButton);
+    QWidget *picture = code.size() == 7 ? static_cast<QWidget *>(m_quiz->window()->meadowPicture())
+                                        : m_quiz->window()->sunsetPicture();
     QVERIFY(picture);
     QVERIFY(QTest::qWaitForWindowExposed(picture));
     QCOMPARE(picture->size(), size);
     QVERIFY(picture->windowFlags() & Qt::FramelessWindowHint);
-    auto *image = code.size() == 7 ? m_quiz->form()->form14()->picture : m_quiz->form()->form15()->picture;
+    auto *image = code.size() == 7 ? m_quiz->window()->meadowPicture()->picture : m_quiz->window()->sunsetPicture()->picture;
     QCOMPARE(image->cursor().shape(), Qt::IBeamCursor);
     QTest::mouseClick(image, button);
-    QTRY_VERIFY(code.size() == 7 ? !m_quiz->form()->form14() : !m_quiz->form()->form15());
-    QVERIFY(m_quiz->form()->isVisible());
+    QTRY_VERIFY(code.size() == 7 ? !m_quiz->window()->meadowPicture() : !m_quiz->window()->sunsetPicture());
+    QVERIFY(m_quiz->window()->isVisible());
 }
 
 void TestQuizStartup::versionWindow()
 {
     storeValues({{1, "101"}, {5, "6"}, {6, "307"}});
     m_quiz->start();
-    QTest::mouseClick(m_quiz->form()->Label1, Qt::LeftButton);
-    Form9 *about = m_quiz->form()->form9();
+    QTest::mouseClick(m_quiz->window()->beginnerLabel, Qt::LeftButton);
+    VersionWindow *about = m_quiz->window()->versionWindow();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCOMPARE(about->windowTitle(), QStringLiteral("Quendriloについて"));
-    QCOMPARE(about->Label2->text(), QStringLiteral("3.0.7"));
-    QCOMPARE(about->Label5->text(), QStringLiteral("日付：１９９８/１０/２８"));
+    QCOMPARE(about->versionLabel->text(), QStringLiteral("3.0.7"));
+    QCOMPARE(about->dateLabel->text(), QStringLiteral("日付：１９９８/１０/２８"));
     // The count the last shut-down stored, not this run's.
-    QCOMPARE(about->Label7->text(), QStringLiteral("6回"));
-    QTest::mouseClick(about->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!m_quiz->form()->form9());
+    QCOMPARE(about->useCountLabel->text(), QStringLiteral("6回"));
+    QTest::mouseClick(about->okButton, Qt::LeftButton);
+    QTRY_VERIFY(!m_quiz->window()->versionWindow());
 
     // A stored count that is no number shows as 0.
     storeValues({{5, "sechs"}});
-    QTest::mouseClick(m_quiz->form()->Label1, Qt::LeftButton);
-    about = m_quiz->form()->form9();
+    QTest::mouseClick(m_quiz->window()->beginnerLabel, Qt::LeftButton);
+    about = m_quiz->window()->versionWindow();
     QVERIFY(about);
-    QCOMPARE(about->Label7->text(), QStringLiteral("0回"));
+    QCOMPARE(about->useCountLabel->text(), QStringLiteral("0回"));
     // The window's colour everywhere: below the frame, inside it, and on the
     // opaque date label, which shows no band of its own.
     const QImage window = about->grab().toImage();
     const QColor cyan(0, 0xFF, 0xFF);
     QCOMPARE(window.pixelColor(2, about->height() - 3), cyan);
-    QCOMPARE(window.pixelColor(about->Frame1->mapTo(about, QPoint(4, 60))), cyan);
-    QCOMPARE(window.pixelColor(about->Label5->mapTo(about, QPoint(about->Label5->width() - 2, 2))), cyan);
+    QCOMPARE(window.pixelColor(about->frame->mapTo(about, QPoint(4, 60))), cyan);
+    QCOMPARE(window.pixelColor(about->dateLabel->mapTo(about, QPoint(about->dateLabel->width() - 2, 2))), cyan);
 
     // A double-click brings up the same window.
-    QTest::mouseDClick(m_quiz->form()->Label1, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->form9(), about);
-    QTest::mouseClick(about->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!m_quiz->form()->form9());
+    QTest::mouseDClick(m_quiz->window()->beginnerLabel, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->versionWindow(), about);
+    QTest::mouseClick(about->okButton, Qt::LeftButton);
+    QTRY_VERIFY(!m_quiz->window()->versionWindow());
 }
 
 void TestQuizStartup::explanation_data()
@@ -531,10 +533,10 @@ void TestQuizStartup::explanation()
     writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendriloについて.txt")), bytes);
     m_quiz->start();
     if (byKey)
-        QTest::keyClick(m_quiz->form(), Qt::Key_F1);
+        QTest::keyClick(m_quiz->window(), Qt::Key_F1);
     else
-        QTest::mouseDClick(m_quiz->form()->Text1->viewport(), Qt::LeftButton);
-    Form8 *help = m_quiz->form()->form8();
+        QTest::mouseDClick(m_quiz->window()->questionBox->viewport(), Qt::LeftButton);
+    ExplanationWindow *help = m_quiz->window()->explanationWindow();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->textBox->toPlainText(), text);
@@ -542,34 +544,34 @@ void TestQuizStartup::explanation()
 
     // Open already: shown again, not read again.
     writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendriloについて.txt")), QByteArray("changed"));
-    QTest::keyClick(m_quiz->form(), Qt::Key_F1);
-    QCOMPARE(m_quiz->form()->form8(), help);
+    QTest::keyClick(m_quiz->window(), Qt::Key_F1);
+    QCOMPARE(m_quiz->window()->explanationWindow(), help);
     QCOMPARE(help->textBox->toPlainText(), text);
 
     QTest::mouseClick(help->okButton, Qt::LeftButton);
-    QTRY_VERIFY(!m_quiz->form()->form8());
+    QTRY_VERIFY(!m_quiz->window()->explanationWindow());
     // Opened afresh, it reads the file again.
-    QTest::keyClick(m_quiz->form(), Qt::Key_F1);
-    QTRY_VERIFY(m_quiz->form()->form8());
-    QCOMPARE(m_quiz->form()->form8()->textBox->toPlainText(), QStringLiteral("changed\n"));
+    QTest::keyClick(m_quiz->window(), Qt::Key_F1);
+    QTRY_VERIFY(m_quiz->window()->explanationWindow());
+    QCOMPARE(m_quiz->window()->explanationWindow()->textBox->toPlainText(), QStringLiteral("changed\n"));
 }
 
 void TestQuizStartup::explanationMissing()
 {
     QFile::remove(m_quiz->folder().dataPath(QStringLiteral("Quendriloについて.txt")));
     m_quiz->start();
-    QTest::keyClick(m_quiz->form(), Qt::Key_F1);
+    QTest::keyClick(m_quiz->window(), Qt::Key_F1);
     QCOMPARE(m_quiz->messages().texts(),
              QStringList{QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。")});
     QCOMPARE(m_quiz->messages().records().first().title, QStringLiteral("Quendrilo"));
-    QVERIFY(m_quiz->form()->form8());
-    QCOMPARE(m_quiz->form()->form8()->textBox->toPlainText(),
+    QVERIFY(m_quiz->window()->explanationWindow());
+    QCOMPARE(m_quiz->window()->explanationWindow()->textBox->toPlainText(),
              QStringLiteral("ファイルが見つかりませんでした。\n"
                             "「Quendriloその２」フォルダーの中に「Quendriloについて」textファイルがあるかご確認ください。"));
     // The quiz goes on.
-    QTest::mouseClick(m_quiz->form()->Command1, Qt::LeftButton);
-    QCOMPARE(m_quiz->form()->questionNo(), 101);
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
+    QCOMPARE(m_quiz->window()->questionNo(), 101);
 }
 
 QTEST_MAIN(TestQuizStartup)
-#include "tst_quizstartup.moc"
+#include "tst_startup.moc"

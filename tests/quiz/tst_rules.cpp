@@ -1,9 +1,14 @@
-// The quiz's rules without a window: the key file and question file readers,
-// the score, the greeting and the access codes.
+// The quiz's rules without a window: the file paths, the version, the key
+// file and question file readers, the score, the greeting and the access
+// codes of the hidden pictures.
 
 #include "quizfixture.h"
 
-#include "quiz/quizlogic.h"
+#include "quiz/about.h"
+#include "quiz/greeting.h"
+#include "quiz/hiddencode.h"
+#include "quiz/questionfiles.h"
+#include "quiz/round.h"
 
 #include <QTest>
 
@@ -12,7 +17,7 @@ using namespace quiztest;
 
 using Error = KeyFileResult::Error;
 
-class TestQuizLogic final : public QObject
+class TestQuizRules final : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +47,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestQuizLogic::paths()
+void TestQuizRules::paths()
 {
     // A program in the root folder: one separator, not two.
     QCOMPARE(questionFilePath(QString(), 100), QStringLiteral("/Quendriloその２/Quendrilo-100.txt"));
@@ -53,14 +58,14 @@ void TestQuizLogic::paths()
              QStringLiteral("/opt/q/サウンド/PINPON.WAV"));
 }
 
-void TestQuizLogic::version()
+void TestQuizRules::version()
 {
     // The build's version 3.0.7 reaches the program as these.
     QCOMPARE(versionText(), QStringLiteral("3.0.7"));
     QCOMPARE(versionNumber(), 307);
 }
 
-void TestQuizLogic::answerKeys_data()
+void TestQuizRules::answerKeys_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("error");
@@ -118,7 +123,7 @@ void TestQuizLogic::answerKeys_data()
                                               << 301;
 }
 
-void TestQuizLogic::answerKeys()
+void TestQuizRules::answerKeys()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, error);
@@ -148,13 +153,13 @@ void TestQuizLogic::answerKeys()
     }
 }
 
-void TestQuizLogic::answerKeysMissingFile()
+void TestQuizRules::answerKeysMissingFile()
 {
     const KeyFileResult result = parseAnswerKeys(common::readTextLines(m_dir.filePath(QStringLiteral("nothing.txt"))));
     QCOMPARE(result.error, Error::FolderMessage);
 }
 
-void TestQuizLogic::questionLines_data()
+void TestQuizRules::questionLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("k");
@@ -189,7 +194,7 @@ void TestQuizLogic::questionLines_data()
         << windowsText(QStringList{QStringLiteral("余分")} + twelve) << 2 << QStringList{twelve.mid(3, 4)};
 }
 
-void TestQuizLogic::questionLines()
+void TestQuizRules::questionLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, k);
@@ -202,7 +207,7 @@ void TestQuizLogic::questionLines()
     QCOMPARE(*lines, expected);
 }
 
-void TestQuizLogic::questionFileSizeLimit()
+void TestQuizRules::questionFileSizeLimit()
 {
     const QString path = m_dir.filePath(QStringLiteral("big.txt"));
     QByteArray bytes;
@@ -235,7 +240,7 @@ void TestQuizLogic::questionFileSizeLimit()
     QVERIFY(readQuestionLines(path, 1));
 }
 
-void TestQuizLogic::questionFileMissing()
+void TestQuizRules::questionFileMissing()
 {
     QVERIFY(!readQuestionLines(m_dir.filePath(QStringLiteral("none.txt")), 1));
     // A folder by the file's name cannot be read either.
@@ -243,7 +248,7 @@ void TestQuizLogic::questionFileMissing()
     QVERIFY(!readQuestionLines(m_dir.filePath(QStringLiteral("Quendrilo-200.txt")), 1));
 }
 
-void TestQuizLogic::percentage_data()
+void TestQuizRules::percentage_data()
 {
     QTest::addColumn<int>("score");
     QTest::addColumn<int>("expected");
@@ -252,14 +257,14 @@ void TestQuizLogic::percentage_data()
         QTest::addRow("%d of 15", score) << score << table[score];
 }
 
-void TestQuizLogic::percentage()
+void TestQuizRules::percentage()
 {
     QFETCH(int, score);
     QFETCH(int, expected);
     QCOMPARE(quendrilo::percentage(score), expected);
 }
 
-void TestQuizLogic::greeting_data()
+void TestQuizRules::greeting_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("version");
@@ -274,7 +279,7 @@ void TestQuizLogic::greeting_data()
     QTest::newRow("compared as numbers") << 5 << 1000 << "older" << false;
 }
 
-void TestQuizLogic::greeting()
+void TestQuizRules::greeting()
 {
     QFETCH(int, count);
     QFETCH(int, version);
@@ -295,24 +300,24 @@ void TestQuizLogic::greeting()
     QCOMPARE(greeting->restartCount, restart);
 }
 
-void TestQuizLogic::codeEntry_data()
+void TestQuizRules::codeEntry_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("code 1") << "4071936" << kHiddenCode1;
-    QTest::newRow("code 2") << "730458" << kHiddenCode2;
-    QTest::newRow("prefix of code 2") << "73" << 73;
-    QTest::newRow("4 restarts after a code-2 prefix") << "734071936" << kHiddenCode1;
-    QTest::newRow("4 restarts inside code 1") << "40714" << 4;
+    QTest::newRow("meadow code") << "4071936" << kMeadowPictureCode;
+    QTest::newRow("sunset code") << "730458" << kSunsetPictureCode;
+    QTest::newRow("prefix of the sunset code") << "73" << 73;
+    QTest::newRow("4 restarts after a sunset-code prefix") << "734071936" << kMeadowPictureCode;
+    QTest::newRow("4 restarts inside the meadow code") << "40714" << 4;
     QTest::newRow("other digit leaves the entry") << "4075" << 407;
     QTest::newRow("0 first is nothing") << "0" << 0;
     QTest::newRow("digits that begin no code") << "1936" << 0;
-    QTest::newRow("complete code stays") << "40719361" << kHiddenCode1;
-    QTest::newRow("code 2 continued by 4 restarts") << "7304584" << 4;
+    QTest::newRow("complete code stays") << "40719361" << kMeadowPictureCode;
+    QTest::newRow("sunset code continued by 4 restarts") << "7304584" << 4;
 }
 
-void TestQuizLogic::codeEntry()
+void TestQuizRules::codeEntry()
 {
     QFETCH(QString, digits);
     QFETCH(int, expected);
@@ -322,5 +327,5 @@ void TestQuizLogic::codeEntry()
     QCOMPARE(entry, expected);
 }
 
-QTEST_GUILESS_MAIN(TestQuizLogic)
-#include "tst_quizlogic.moc"
+QTEST_GUILESS_MAIN(TestQuizRules)
+#include "tst_rules.moc"
