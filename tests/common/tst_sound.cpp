@@ -57,6 +57,7 @@ private slots:
     void noAudioDevice();
     void noOutputToldOnce_data();
     void noOutputToldOnce();
+    void tunesCutOffEndCleanly();
     void libraryLeavesSignalsAlone_data();
     void libraryLeavesSignalsAlone();
 
@@ -281,6 +282,23 @@ void TestSound::noOutputToldOnce()
     QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts), expected);
 }
 
+void TestSound::tunesCutOffEndCleanly()
+{
+    // Tunes opened one after the other, each closed while its instruments
+    // still load, and the program ending at once: the workers that prepare
+    // and unload them are waited for, and the process ends as usual (under
+    // the sanitizers, without leaks).
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--tunes-probe"), m_midi, m_wav});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), QStringLiteral("20 played\n"));
+}
+
 void TestSound::libraryLeavesSignalsAlone_data()
 {
     childrun::addSignalRows();
@@ -319,6 +337,18 @@ int main(int argc, char *argv[])
             std::printf("%s %s %s\n", sounding ? "sounding" : "quiet", goesOn ? "goes-on" : "stops",
                         told ? "told" : "silent");
         }
+        return 0;
+    }
+    if (argc == 4 && qstrcmp(argv[1], "--tunes-probe") == 0) {
+        // Plays the tune and the click in turn and ends with the last tune
+        // still loading.
+        QCoreApplication app(argc, argv);
+        int played = 0;
+        for (int i = 0; i < 20; ++i) {
+            const QString file = QString::fromLocal8Bit(argv[i % 4 == 2 ? 3 : 2]);
+            played += common::playSoundFile(file).outcome == common::PlayResult::Played;
+        }
+        std::printf("%d played\n", played);
         return 0;
     }
     if (argc == 3 && qstrcmp(argv[1], "--no-device-probe") == 0) {
