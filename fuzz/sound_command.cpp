@@ -4,17 +4,17 @@
 
 #include "harness.h"
 
-#include "common/mci.h"
+#include "common/soundcommand.h"
 
 #include <QRegularExpression>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString command = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const common::MciCommand parsed = common::parseMciCommand(command);
-    FUZZ_CHECK(parsed.error == common::MciOk || parsed.error == common::MciBadSyntax
-               || parsed.error == common::MciUnknownCommand);
-    if (parsed.error != common::MciOk)
+    const common::SoundCommand parsed = common::parseSoundCommand(command);
+    FUZZ_CHECK(parsed.error == common::SoundOk || parsed.error == common::SoundBadSyntax
+               || parsed.error == common::SoundUnknownCommand);
+    if (parsed.error != common::SoundOk)
         return 0;
     FUZZ_CHECK(!parsed.alias.isEmpty());
     if (parsed.verb != QLatin1String("open"))
@@ -27,9 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QString form = parsed.path.contains(blank) ? QLatin1Char('"') + parsed.path + QLatin1Char('"')
                                                      : parsed.path;
-    const common::MciCommand again =
-        common::parseMciCommand(QStringLiteral("open ") + form + QStringLiteral(" alias ") + parsed.alias + QLatin1Char(' '));
-    FUZZ_CHECK(again.error == common::MciOk);
+    const common::SoundCommand again = common::parseSoundCommand(QStringLiteral("open ") + form
+                                                                 + QStringLiteral(" alias ") + parsed.alias
+                                                                 + QLatin1Char(' '));
+    FUZZ_CHECK(again.error == common::SoundOk);
     FUZZ_CHECK(again.path == parsed.path);
     FUZZ_CHECK(again.alias == parsed.alias);
     return 0;
