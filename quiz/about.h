@@ -3,13 +3,12 @@
 // message boxes and desktop entry, and the version its version window shows
 // and its greeting and settings store compare.
 
+#include "apptitle.h"
+
 #include <QString>
 
 namespace quendrilo {
 
-// The quiz's application title and program name: its main window's caption,
-// the title of its message boxes and the name it starts under.
-inline const QString kAppTitle = QStringLiteral("Quendrilo");
 // The caption of the windows that tell about the quiz: how to play, and its
 // version.
 inline const QString kAboutTitle = kAppTitle + QStringLiteral("について");

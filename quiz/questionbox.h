@@ -4,8 +4,8 @@
 // box from it, and the question checker measures the questions' lines
 // against it without building a window, so the two cannot drift apart.
 
-#include "common/ui/fonts.h"
-#include "common/ui/units.h"
+#include "common/fontfaces.h"
+#include "common/twips.h"
 
 namespace quendrilo {
 

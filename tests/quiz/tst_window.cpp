@@ -10,10 +10,10 @@
 #include "quiz/questionbox.h"
 #include "quiz/quizwindow.h"
 
+#include "common/twips.h"
 #include "common/ui/fonts.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/label.h"
-#include "common/ui/units.h"
 
 #include <QFontMetricsF>
 #include <QPlainTextEdit>

@@ -6,6 +6,6 @@
 
 namespace veskalind {
 
-inline const QString kApplicationTitle = QStringLiteral("Veskalind");
+inline const QString kAppTitle = QStringLiteral("Veskalind");
 
 } // namespace veskalind
