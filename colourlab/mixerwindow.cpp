@@ -1,6 +1,6 @@
 #include "mixerwindow.h"
 
-#include "application.h"
+#include "apptitle.h"
 #include "colourlabwindows.h"
 #include "colours.h"
 #include "mixer.h"
@@ -79,7 +79,7 @@ MixerWindow::MixerWindow(ColourLabWindows &windows, QWidget *parent)
     , m_windows(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kApplicationTitle);
+    setWindowTitle(kAppTitle);
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     // The picker opens on a double-click on the window, or by Ctrl+O.
     setAccessibleDescription(QStringLiteral("ダブルクリックか Ctrl+O で、画像から色を拾う窓が開きます"));

@@ -1,6 +1,6 @@
 #include "pickerwindow.h"
 
-#include "application.h"
+#include "apptitle.h"
 #include "colourlabwindows.h"
 #include "drivelist.h"
 #include "folderlist.h"
@@ -107,7 +107,7 @@ void PickerWindow::openChosenDrive()
     const QString root = m_drives[index].rootPath;
     if (driveIsReady(root) && folderList->setPath(root))
         return;
-    common::messageBox(this, kApplicationTitle, kNoFileMessage);
+    common::messageBox(this, kAppTitle, kNoFileMessage);
     // Back to the root, which runs this handler again for it; the root
     // itself failing must not loop.
     if (index != 0)
@@ -123,7 +123,7 @@ void PickerWindow::listPictureFiles()
 
 void PickerWindow::reportUnlistableFolder()
 {
-    common::messageBox(this, kApplicationTitle, kNoFileMessage);
+    common::messageBox(this, kAppTitle, kNoFileMessage);
 }
 
 void PickerWindow::showChosenPicture()
@@ -134,7 +134,7 @@ void PickerWindow::showChosenPicture()
     const LoadedPicture loaded = loadPicture(QDir(folderList->path()).filePath(item->text()));
     if (!loaded.ok()) {
         // The picture shown before stays.
-        common::messageBox(this, kApplicationTitle, loaded.error);
+        common::messageBox(this, kAppTitle, loaded.error);
         return;
     }
     pictureBox->setPicture(loaded.image);

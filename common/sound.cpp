@@ -1,7 +1,7 @@
 #include "sound.h"
 
 #include "appfolder.h"
-#include "mci.h"
+#include "soundcommand.h"
 
 #include <atomic>
 
@@ -27,17 +27,17 @@ PlayResult playSoundFile(const QString &file)
     if (!isOrdinaryFile(file))
         return {PlayResult::Missing, {}};
     QString text;
-    const QString shortPath = commandPath(file);
-    if (shortPath.isEmpty() && file.contains(QLatin1Char('"')))
+    const QString pathInCommand = commandPath(file);
+    if (pathInCommand.isEmpty() && file.contains(QLatin1Char('"')))
         return {PlayResult::OpenFailed, quoteInPathText(file)};
-    if (shortPath.isEmpty())
+    if (pathInCommand.isEmpty())
         return {PlayResult::Missing, {}}; // gone since the existence test
-    const QString open = QStringLiteral("open ") + shortPath
+    const QString open = QStringLiteral("open ") + pathInCommand
         + QStringLiteral(" alias ") + QLatin1String(kSoundAlias) + QLatin1Char(' ');
-    if (const qint32 code = sendSoundCommand(open, text); code == MciNoDevice) {
+    if (const qint32 code = sendSoundCommand(open, text); code == SoundNoDevice) {
         static std::atomic_bool told = false;
         return {PlayResult::NoOutput, told.exchange(true) ? QString() : text};
-    } else if (code != 0) {
+    } else if (code != SoundOk) {
         return {PlayResult::OpenFailed, text};
     }
     sendSoundCommand(QStringLiteral("play ") + QLatin1String(kSoundAlias) + QStringLiteral(" notify"), text);

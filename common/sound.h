@@ -8,7 +8,7 @@
 // from then on the program runs silent and its handlers go on. A sound file
 // that cannot be opened on a working output stops the handler that wanted
 // it, as always. The sequence only reports; the window that wanted the sound
-// shows the report (playSoundOrReport in ui.h).
+// shows the report (playSoundOrReport in ui/messages.h).
 
 #include <QString>
 

@@ -5,11 +5,13 @@
 
 #include "harness.h"
 
-#include "quiz/quizcheck.h"
+#include "quiz/questionbox.h"
+#include "quiz/questionchecker.h"
+
+#include "common/ui/fonts.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
 #include <QTemporaryDir>
 
 namespace {
@@ -42,11 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             file.write(parts[i]);
         }
     }
-    // The quiz's box: 12 pt bold Gothic, 270 pixels to a line.
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(16);
-    font.setBold(true);
-    const quendrilo::CheckReport report = quendrilo::checkQuestionFolder(folder->path(), {font, 270});
+    // Measured as the checker measures: against the quiz's question box.
+    using quendrilo::kQuestionBox;
+    static const quendrilo::LineMeasure measure{common::windowFont(kQuestionBox.face, kQuestionBox.points,
+                                                                   kQuestionBox.bold),
+                                                double(kQuestionBox.lineWidth())};
+    const quendrilo::CheckReport report = quendrilo::checkQuestionFolder(folder->path(), measure);
     FUZZ_CHECK(report.exitCode() >= 0 && report.exitCode() <= 2);
     for (const quendrilo::CheckFinding &finding : report.findings)
         FUZZ_CHECK(!finding.text.isEmpty() && !finding.toString().isEmpty());

@@ -4,7 +4,7 @@
 #include "harness.h"
 
 #include "common/textfile.h"
-#include "quiz/quizlogic.h"
+#include "quiz/questionfiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

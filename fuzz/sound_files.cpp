@@ -6,8 +6,8 @@
 
 #include "harness.h"
 
-#include "common/mci.h"
 #include "common/miditune.h"
+#include "common/soundfilechecks.h"
 
 #include <QBuffer>
 

@@ -1,4 +1,4 @@
-#include "launcher.h"
+#include "apptitle.h"
 #include "menuwindow.h"
 
 #include "common/ui/placement.h"

@@ -2,7 +2,7 @@
 
 #include "aboutbox.h"
 #include "descriptionviewer.h"
-#include "launcher.h"
+#include "apptitle.h"
 
 #include "common/appfolder.h"
 #include "common/sound.h"

@@ -2,15 +2,14 @@
 // Quendrilo and prints one line per finding. Exit status 0 when the folder
 // is clean, 1 with findings, 2 when it cannot be read.
 
-#include "quiz/form7.h"
-#include "quiz/quizcheck.h"
+#include "quiz/questionbox.h"
+#include "quiz/questionchecker.h"
 
+#include "common/ui/fonts.h"
 #include "common/ui/program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 #include <cstdio>
 
@@ -21,15 +20,13 @@ void print(FILE *stream, const QString &line)
     std::fputs(qPrintable(line + QLatin1Char('\n')), stream);
 }
 
-// The question box exactly as the quiz builds it: its font, and the width
-// its lines are laid out in (the text area less the document's margins).
-quendrilo::QuestionBox questionBox()
+// The question box as the quiz window builds it (questionbox.h): the
+// questions' font, and the width its lines are laid out in.
+quendrilo::LineMeasure questionBoxMeasure()
 {
-    quendrilo::Form7 form{QString()};
-    form.setAttribute(Qt::WA_DontShowOnScreen);
-    form.show();
-    const QPlainTextEdit *text = form.Text1;
-    return {text->font(), text->viewport()->width() - 2 * text->document()->documentMargin()};
+    using quendrilo::kQuestionBox;
+    return {common::windowFont(kQuestionBox.face, kQuestionBox.points, kQuestionBox.bold),
+            double(kQuestionBox.lineWidth())};
 }
 
 } // namespace
@@ -39,7 +36,7 @@ int main(int argc, char *argv[])
     // The checker measures text but shows nothing: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The quiz's widget style, which the question box's measures depend on.
+    // Set up as the quiz is, so that its fonts resolve alike.
     common::setUpApplication(app, {QStringLiteral("quendrilo-check"), QString(), QString()});
 
     QCommandLineParser parser;
@@ -58,7 +55,7 @@ int main(int argc, char *argv[])
     }
 
     const quendrilo::CheckReport report =
-        quendrilo::checkQuestionFolder(parser.positionalArguments().first(), questionBox());
+        quendrilo::checkQuestionFolder(parser.positionalArguments().first(), questionBoxMeasure());
     for (const quendrilo::CheckFinding &finding : report.findings)
         print(stdout, finding.toString());
     if (parser.isSet(summary)) {

@@ -1,4 +1,5 @@
-#include "quiz/form7.h"
+#include "quiz/about.h"
+#include "quiz/quizwindow.h"
 
 #include "common/appfolder.h"
 #include "common/ui/program.h"
@@ -7,17 +8,17 @@
 
 int main(int argc, char *argv[])
 {
-    const common::ProgramInfo info{QStringLiteral("Quendrilo"),
+    const common::ProgramInfo info{quendrilo::kAppTitle,
                                    QStringLiteral("聖書クイズ。初級・中級・上級の十五問で一回です。"),
-                                   QStringLiteral(":/quiz/icon.png")};
+                                   quendrilo::kIconResource};
     if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))
         return *exitCode;
     QApplication app(argc, argv);
     common::setUpApplication(app, info);
-    quendrilo::Form7 form(common::appFolder());
+    quendrilo::QuizWindow window(common::appFolder());
     // Without its answer keys the quiz cannot run; the user has been told.
-    if (!form.Form_Load())
+    if (!window.startUp())
         return 1;
-    form.show();
+    window.show();
     return app.exec();
 }

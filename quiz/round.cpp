@@ -1,9 +1,14 @@
 #include "round.h"
 
+#include "about.h"
+#include "greeting.h"
+
 #include "common/settingsstore.h"
 
 #include <QList>
 #include <QPair>
+
+#include <cmath>
 
 namespace quendrilo {
 
@@ -31,6 +36,11 @@ int firstStepOf(int level)
 }
 
 } // namespace
+
+int percentage(int score)
+{
+    return int(std::lround(double(score) / kRoundLength * 100.0));
+}
 
 int &QuizRecord::reached(int level)
 {

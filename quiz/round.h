@@ -1,8 +1,8 @@
 #pragma once
 // The quiz's rules in one place, without a window: what the settings store
 // keeps (QuizRecord), what a start does to it (count, greeting), and the
-// round of fifteen questions (Round). Form7 feeds the engine the player's
-// clicks and keys and paints what it answers.
+// round of fifteen questions (Round). The quiz window feeds the engine the
+// player's clicks and keys and paints what it answers.
 //
 // A round asks six 初級, five 中級 and four 上級 questions. Each level goes
 // on where it stopped, across rounds and runs, and wraps to its first
@@ -10,7 +10,7 @@
 // it; 中級 and 上級 start with their stored number itself. The round's end
 // shows the share of right answers out of fifteen.
 
-#include "quizlogic.h"
+#include "questionfiles.h"
 
 #include <QString>
 
@@ -21,6 +21,13 @@ class SettingsStore;
 }
 
 namespace quendrilo {
+
+inline constexpr int kRoundLength = 15;
+inline constexpr int kBeginnerSteps = 6;     // round steps 1-6
+inline constexpr int kIntermediateEnd = 11;  // round steps 7-11
+
+// Correct answers out of fifteen as a rounded percentage.
+int percentage(int score);
 
 // The quiz's values in the settings store: section "kiroku2" keys "1"-"4",
 // section "kiroku213" keys "5"-"8".

@@ -1,5 +1,7 @@
 #include "calculatorwindow.h"
 
+#include "apptitle.h"
+
 #include "common/ui/activation.h"
 #include "common/ui/fonts.h"
 #include "common/ui/graphicalbutton.h"
@@ -63,7 +65,7 @@ common::GraphicalButton *colouredButton(const QString &caption, unsigned colour,
 CalculatorWindow::CalculatorWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowTitle(kAppTitle);
     setWindowIcon(common::suiteIcon(QStringLiteral(":/servicetime/icon.png")));
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kWindowColour));

@@ -15,9 +15,6 @@
 
 namespace hobrenzel {
 
-// The program's name, also the window's title.
-inline constexpr auto kApplicationTitle = "Hobrenzel";
-
 class CalculatorWindow final : public QWidget
 {
     Q_OBJECT

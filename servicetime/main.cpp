@@ -1,3 +1,4 @@
+#include "apptitle.h"
 #include "calculatorwindow.h"
 
 #include "common/ui/program.h"
@@ -6,7 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    const common::ProgramInfo info{QString::fromLatin1(hobrenzel::kApplicationTitle),
+    const common::ProgramInfo info{hobrenzel::kAppTitle,
                                    QStringLiteral("奉仕時間の計算。時間と分を足して、合計を「時間.分」で表示します。"),
                                    QStringLiteral(":/servicetime/icon.png")};
     if (const std::optional<int> exitCode = common::answerCommandLine(argc, argv, info))

@@ -48,7 +48,7 @@ echo "== Sound (SDL's dummy audio driver, so no sound card is needed)"
 "${session[@]}" "$build/bench/launcher/bench_sound" "$suite" 20
 
 echo "== Quiz: loading one question from a 32,767-line question file"
-"${session[@]}" QT_QPA_PLATFORM=offscreen "$build/bench/quiz/bench_loadquestion"
+"${session[@]}" QT_QPA_PLATFORM=offscreen "$build/bench/quiz/bench_questionfile"
 
 echo "== Drill: the make-10 search over all 10,000 inputs"
 "$build/bench/drill/drill_make10_bench" 20

@@ -1,24 +1,11 @@
 #pragma once
-// Window layouts are designed in twips (1/1440 inch): 15 twips make a pixel
-// at 96 dots per inch, and Qt's device-independent pixels are those.
+// Placing controls and sizing windows in twips (see common/twips.h).
 
-#include <QRect>
+#include "common/twips.h"
 
 class QWidget;
 
 namespace common {
-
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int px(int twips)
-{
-    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
-}
-
-inline QRect twipsRect(int x, int y, int width, int height)
-{
-    return QRect(px(x), px(y), px(width), px(height));
-}
 
 // Places a control at a position and size given in twips.
 void placeTwips(QWidget *widget, int x, int y, int width, int height);

@@ -1,7 +1,7 @@
 #pragma once
-// Small sound files built in the test: WAV files with any header (the
-// damaged ones that once ended the program among them), a sine-wave WAV and
-// a short MIDI tune.
+// Small sound files built in the test: WAV and AIFF files with any header
+// (the damaged ones that once ended the program among them), a sine-wave
+// WAV and a short MIDI tune.
 
 #include <QByteArray>
 #include <QFile>
@@ -54,6 +54,39 @@ inline QByteArray wavFile(const QByteArray &chunks)
 inline QByteArray wavFile(const WavFormat &format, const QByteArray &samples)
 {
     return wavFile(wavFormatChunk(format) + riffChunk("data", samples));
+}
+
+// A sampler chunk with `loops` loops counted and `present` of them there.
+inline QByteArray samplerChunk(quint32 loops, int present)
+{
+    QByteArray body(36 + 24 * present, '\0');
+    qToLittleEndian(loops, body.data() + 28);
+    return riffChunk("smpl", body);
+}
+
+// An AIFF file (big-endian) with one COMM and one SSND chunk; `gap` is an
+// odd-length chunk before them, padded to an even size.
+inline QByteArray aiffFile(quint16 channels, quint16 bits, bool withSound = true, bool gap = false,
+                           const QByteArray &rate = QByteArray("\x40\x0D\xAC\x44\0\0\0\0\0\0", 10)) // 22050 Hz
+{
+    auto chunk = [](const char *type, const QByteArray &body) {
+        char size[4];
+        qToBigEndian(quint32(body.size()), size);
+        const QByteArray padding = body.size() % 2 ? QByteArray(1, '\0') : QByteArray();
+        return QByteArray(type, 4) + QByteArray(size, 4) + body + padding;
+    };
+    QByteArray comm(18, '\0');
+    qToBigEndian(channels, comm.data());
+    qToBigEndian(quint32(4), comm.data() + 2);
+    qToBigEndian(bits, comm.data() + 6);
+    comm.replace(8, 10, rate); // an 80-bit number
+    QByteArray chunks = gap ? chunk("NAME", "odd") : QByteArray();
+    chunks += chunk("COMM", comm);
+    if (withSound)
+        chunks += chunk("SSND", QByteArray(16, '\x01'));
+    char size[4];
+    qToBigEndian(quint32(4 + chunks.size()), size);
+    return QByteArray("FORM") + QByteArray(size, 4) + QByteArray("AIFF") + chunks;
 }
 
 // The 44-byte header that says "no channels", with a short data chunk:

@@ -1,11 +1,11 @@
-// MIDI tunes: the instruments a tune selects, the soundfont cut down to
-// them, and what the tune sounds like, heard through SDL's disk audio
+// MIDI tunes: the soundfont they are played with, the instruments a tune
+// selects, the soundfont cut down to them, and what the tune sounds like, heard through SDL's disk audio
 // driver next to the audio library's own MIDI player.
 
-#include "common/mci.h"
 #include "common/miditune.h"
 #include "common/sdlmixer.h"
 #include "common/sound.h"
+#include "common/soundfont.h"
 #include "common/soundfontsubset.h"
 
 #include <QCoreApplication>
@@ -77,6 +77,9 @@ class TestMidi : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
+    void soundFontFound_data();
+    void soundFontFound();
     void programChanges_data();
     void programChanges();
     void soundFontSubset();
@@ -90,6 +93,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_raw;
+    bool m_soundFontsNamed = false; // SDL_SOUNDFONTS as the test found it
+    QByteArray m_soundFontsNamedAs;
 };
 
 void TestMidi::initTestCase()
@@ -98,6 +103,41 @@ void TestMidi::initTestCase()
     m_raw = m_dir.filePath(QStringLiteral("out.raw"));
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", m_raw.toLocal8Bit());
+    m_soundFontsNamed = qEnvironmentVariableIsSet("SDL_SOUNDFONTS");
+    m_soundFontsNamedAs = qgetenv("SDL_SOUNDFONTS");
+}
+
+void TestMidi::cleanup()
+{
+    if (m_soundFontsNamed)
+        qputenv("SDL_SOUNDFONTS", m_soundFontsNamedAs);
+    else
+        qunsetenv("SDL_SOUNDFONTS");
+}
+
+void TestMidi::soundFontFound_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QByteArray>("namedAs"); // SDL_SOUNDFONTS
+    QTest::addColumn<QString>("expected");   // empty: the installed soundfont
+    QTest::newRow("one named") << true << QByteArray("/fonts/own.sf2") << "/fonts/own.sf2";
+    QTest::newRow("a list named") << true << QByteArray("/fonts/a.sf2:/fonts/b.sf2") << "/fonts/a.sf2:/fonts/b.sf2";
+    QTest::newRow("none named") << false << QByteArray() << "";
+    QTest::newRow("named empty") << true << QByteArray() << "";
+}
+
+void TestMidi::soundFontFound()
+{
+    QFETCH(bool, named);
+    QFETCH(QByteArray, namedAs);
+    QFETCH(QString, expected);
+    if (expected.isEmpty() && !QFileInfo::exists(kSoundFont))
+        QSKIP("the General MIDI soundfont is not installed");
+    if (named)
+        qputenv("SDL_SOUNDFONTS", namedAs);
+    else
+        qunsetenv("SDL_SOUNDFONTS");
+    QCOMPARE(common::generalMidiSoundFont(), expected.isEmpty() ? kSoundFont : expected);
 }
 
 void TestMidi::programChanges_data()

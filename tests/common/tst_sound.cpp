@@ -1,14 +1,13 @@
-// The sound command layer and the play sequence, heard through SDL's disk
-// audio driver: what would have reached the speakers is written to a file
+// The sound devices and the play sequence, heard through SDL's disk audio
+// driver: what would have reached the speakers is written to a file
 // that the test reads back as signed 16-bit stereo samples.
 
 #include "common/childrun.h"
-#include "common/mci.h"
 #include "common/sound.h"
+#include "common/soundcommand.h"
 #include "common/ui/messages.h"
 #include "soundfixtures.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -46,22 +45,19 @@ class TestSound : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void getShortPath_data();
-    void getShortPath();
     void commandErrors_data();
     void commandErrors();
     void wavPlaysAndCloseStops();
     void midiPlays();
     void newSoundCutsTheOld();
     void missingFileStillCloses();
-    void soundHeaderChecks_data();
-    void soundHeaderChecks();
     void corruptFileFailsToOpen_data();
     void corruptFileFailsToOpen();
     void quoteInPathNamesTheFile();
     void noAudioDevice();
     void noOutputToldOnce_data();
     void noOutputToldOnce();
+    void tunesCutOffEndCleanly();
     void libraryLeavesSignalsAlone_data();
     void libraryLeavesSignalsAlone();
 
@@ -91,40 +87,18 @@ void TestSound::cleanup()
     common::stopSound();
 }
 
-void TestSound::getShortPath_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("create");
-    QTest::addColumn<QString>("expected"); // %1 stands for the full path
-    QTest::newRow("plain") << "plain.wav" << true << "%1";
-    QTest::newRow("blank is quoted") << "with blank.wav" << true << "\"%1\"";
-    QTest::newRow("missing") << "missing.wav" << false << "";
-    QTest::newRow("double quote") << "say\"hi\".wav" << true << "";
-}
-
-void TestSound::getShortPath()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, create);
-    QFETCH(QString, expected);
-    const QString path = m_dir.filePath(name);
-    if (create)
-        QVERIFY(fixtures::writeFile(path, "x"));
-    QCOMPARE(common::commandPath(path), expected.isEmpty() ? QString() : expected.arg(path));
-}
-
 void TestSound::commandErrors_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("code");
-    QTest::newRow("unknown word") << "jump mcifile" << int(common::MciUnknownCommand);
-    QTest::newRow("empty command") << "" << int(common::MciUnknownCommand);
-    QTest::newRow("open without alias") << "open /tmp/x.wav" << int(common::MciBadSyntax);
-    QTest::newRow("open empty path (no short path)") << "open  alias mcifile " << int(common::MciBadSyntax);
-    QTest::newRow("open missing file") << "open /no/such/file.wav alias mcifile " << int(common::MciFileNotFound);
-    QTest::newRow("play unopened") << "play mcifile notify" << int(common::MciAliasNotOpen);
-    QTest::newRow("close unopened") << "close mcifile" << int(common::MciAliasNotOpen);
-    QTest::newRow("play extra words") << "play mcifile now please" << int(common::MciBadSyntax);
+    QTest::newRow("unknown word") << "jump mcifile" << int(common::SoundUnknownCommand);
+    QTest::newRow("empty command") << "" << int(common::SoundUnknownCommand);
+    QTest::newRow("open without alias") << "open /tmp/x.wav" << int(common::SoundBadSyntax);
+    QTest::newRow("open empty path") << "open  alias mcifile " << int(common::SoundBadSyntax);
+    QTest::newRow("open missing file") << "open /no/such/file.wav alias mcifile " << int(common::SoundFileNotFound);
+    QTest::newRow("play unopened") << "play mcifile notify" << int(common::SoundAliasNotOpen);
+    QTest::newRow("close unopened") << "close mcifile" << int(common::SoundAliasNotOpen);
+    QTest::newRow("play extra words") << "play mcifile now please" << int(common::SoundBadSyntax);
 }
 
 void TestSound::commandErrors()
@@ -143,7 +117,7 @@ void TestSound::wavPlaysAndCloseStops()
     const QString open = QStringLiteral("open %1 alias mcifile ").arg(common::commandPath(m_wav));
     QCOMPARE(int(common::sendSoundCommand(open, text)), 0);
     QVERIFY(text.isEmpty());
-    QCOMPARE(int(common::sendSoundCommand(open, text)), int(common::MciAliasInUse));
+    QCOMPARE(int(common::sendSoundCommand(open, text)), int(common::SoundAliasInUse));
     QCOMPARE(common::soundDeviceState(QStringLiteral("mcifile")).path, m_wav);
     QVERIFY(!common::soundDeviceState(QStringLiteral("MCIFILE")).played);
 
@@ -190,7 +164,7 @@ void TestSound::newSoundCutsTheOld()
     // click and a second close finds nothing open.
     QString text;
     QCOMPARE(int(common::sendSoundCommand(QStringLiteral("close mcifile"), text)), 0);
-    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("close mcifile"), text)), int(common::MciAliasNotOpen));
+    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("close mcifile"), text)), int(common::SoundAliasNotOpen));
 }
 
 void TestSound::missingFileStillCloses()
@@ -203,127 +177,6 @@ void TestSound::missingFileStillCloses()
     QVERIFY(!common::soundIsPlaying(QStringLiteral("mcifile")));
 }
 
-namespace {
-
-// An AIFF file (big-endian) with one COMM and one SSND chunk; `gap` is an
-// odd-length chunk before them, padded to an even size.
-QByteArray aiffFile(quint16 channels, quint16 bits, bool withSound = true, bool gap = false,
-                    const QByteArray &rate = QByteArray("\x40\x0D\xAC\x44\0\0\0\0\0\0", 10)) // 22050 Hz
-{
-    auto chunk = [](const char *type, const QByteArray &body) {
-        char size[4];
-        qToBigEndian(quint32(body.size()), size);
-        return QByteArray(type, 4) + QByteArray(size, 4) + body + (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
-    };
-    QByteArray comm(18, '\0');
-    qToBigEndian(channels, comm.data());
-    qToBigEndian(quint32(4), comm.data() + 2);
-    qToBigEndian(bits, comm.data() + 6);
-    comm.replace(8, 10, rate); // an 80-bit number
-    QByteArray chunks = gap ? chunk("NAME", "odd") : QByteArray();
-    chunks += chunk("COMM", comm);
-    if (withSound)
-        chunks += chunk("SSND", QByteArray(16, '\x01'));
-    char size[4];
-    qToBigEndian(quint32(4 + chunks.size()), size);
-    return QByteArray("FORM") + QByteArray(size, 4) + QByteArray("AIFF") + chunks;
-}
-
-// A sampler chunk with `loops` loops counted and `present` of them there.
-QByteArray samplerChunk(quint32 loops, int present)
-{
-    QByteArray body(36 + 24 * present, '\0');
-    qToLittleEndian(loops, body.data() + 28);
-    return fixtures::riffChunk("smpl", body);
-}
-
-} // namespace
-
-void TestSound::soundHeaderChecks_data()
-{
-    using fixtures::riffChunk;
-    using fixtures::WavFormat;
-    using fixtures::wavFile;
-    using fixtures::wavFormatChunk;
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("accepted");
-    const QByteArray samples(8, '\x10');
-    const QByteArray data = riffChunk("data", samples);
-
-    QTest::newRow("mono 16-bit") << wavFile(WavFormat{}, samples) << true;
-    QTest::newRow("stereo 24-bit") << wavFile(WavFormat{.channels = 2, .rate = 48000, .blockAlign = 6, .bits = 24}, samples)
-                                   << true;
-    QTest::newRow("float 64-bit") << wavFile(WavFormat{.format = 3, .blockAlign = 8, .bits = 64}, samples) << true;
-    QTest::newRow("other chunks around") << wavFile(riffChunk("LIST", "INFOxxxx") + wavFormatChunk({}) + data
-                                                    + riffChunk("junk", "abcd"))
-                                         << true;
-    QTest::newRow("data before format") << wavFile(data + wavFormatChunk({})) << true;
-    QTest::newRow("data cut off") << wavFile(wavFormatChunk({}) + riffChunk("data", samples, 1000)) << true;
-    QTest::newRow("WAVE in place of RIFF") << QByteArray(wavFile(WavFormat{}, samples)).replace(0, 4, "WAVE") << true;
-    QTest::newRow("sampler loops inside") << wavFile(wavFormatChunk({}) + samplerChunk(2, 2) + data) << true;
-
-    QTest::newRow("no channels (44-byte header)") << fixtures::zeroChannelWav() << false;
-    QTest::newRow("nine channels") << wavFile(WavFormat{.channels = 9, .blockAlign = 18}, samples) << false;
-    QTest::newRow("sample rate 0") << wavFile(WavFormat{.rate = 0}, samples) << false;
-    QTest::newRow("sample rate beyond sound cards") << wavFile(WavFormat{.rate = 4000000}, samples) << false;
-    QTest::newRow("12 bits per sample") << wavFile(WavFormat{.bits = 12}, samples) << false;
-    QTest::newRow("0 bits per sample") << wavFile(WavFormat{.blockAlign = 0, .bits = 0}, samples) << false;
-    QTest::newRow("block alignment 0") << wavFile(WavFormat{.blockAlign = 0}, samples) << false;
-    QTest::newRow("block alignment of two frames") << wavFile(WavFormat{.blockAlign = 4}, samples) << false;
-    QTest::newRow("no data chunk") << wavFile(wavFormatChunk({})) << false;
-    QTest::newRow("no format chunk") << wavFile(data) << false;
-    QTest::newRow("format chunk too short") << wavFile(riffChunk("fmt ", wavFormatChunk({}).mid(8, 14)) + data) << false;
-    QTest::newRow("format chunk past the end") << wavFile(riffChunk("fmt ", wavFormatChunk({}).mid(8), 40)) << false;
-    QTest::newRow("empty chunk ends the file") << wavFile(wavFormatChunk({}) + riffChunk("pad ", {}) + data) << false;
-    QTest::newRow("sampler loops past their chunk") << wavFile(wavFormatChunk({}) + samplerChunk(0x10000000, 0) + data)
-                                                    << false;
-    QTest::newRow("sampler chunk too short") << wavFile(wavFormatChunk({}) + riffChunk("smpl", QByteArray(20, '\0')) + data)
-                                             << false;
-    QTest::newRow("second format chunk bad") << wavFile(wavFormatChunk({}) + wavFormatChunk({.channels = 0}) + data)
-                                             << false;
-    // Found by the fuzzer: an INFO text without its closing NUL, which the
-    // audio library read past the end of its chunk.
-    const QByteArray title = QByteArray("INFOINAM\x04\0\0\0", 12);
-    QTest::newRow("INFO text ending in its chunk") << wavFile(riffChunk("LIST", title + QByteArray("abc\0", 4))
-                                                             + wavFormatChunk({}) + data)
-                                                   << true;
-    QTest::newRow("INFO text without its end") << wavFile(riffChunk("LIST", title + "abc\n") + wavFormatChunk({}) + data)
-                                               << false;
-    QTest::newRow("INFO length cut off") << wavFile(riffChunk("LIST", title.left(11)) + wavFormatChunk({}) + data)
-                                         << false;
-    QTest::newRow("list shorter than its name") << wavFile(riffChunk("LIST", "IN") + wavFormatChunk({}) + data)
-                                                << false;
-    QTest::newRow("list past the end") << wavFile(wavFormatChunk({}) + data + riffChunk("LIST", "INFO", 4000))
-                                       << false;
-    QTest::newRow("header only") << wavFile(QByteArray()) << false;
-    QTest::newRow("empty file") << QByteArray() << false;
-
-    QTest::newRow("AIFF mono 16-bit") << aiffFile(1, 16) << true;
-    QTest::newRow("AIFF after an odd chunk") << aiffFile(2, 8, true, true) << true;
-    QTest::newRow("AIFF no channels") << aiffFile(0, 16) << false;
-    QTest::newRow("AIFF 12 bits") << aiffFile(1, 12) << false;
-    QTest::newRow("AIFF no sound data") << aiffFile(1, 16, false) << false;
-    // Found by the fuzzer: a rate of about 2^27 Hz made the library ask for
-    // a buffer of a negative size.
-    QTest::newRow("AIFF rate beyond sound cards")
-        << aiffFile(1, 16, true, false, QByteArray("\x40\x1A\x04\0\0\0\0\0\0\0", 10)) << false;
-    QTest::newRow("AIFF rate 0") << aiffFile(1, 16, true, false, QByteArray(10, '\0')) << false;
-    QTest::newRow("AIFF negative rate") << aiffFile(1, 16, true, false, QByteArray("\xC0\x0D\xAC\x44\0\0\0\0\0\0", 10))
-                                        << false;
-}
-
-void TestSound::soundHeaderChecks()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, accepted);
-    QBuffer file(&bytes);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const bool aiff = bytes.startsWith("FORM");
-    QCOMPARE(aiff ? common::isWellFormedAiff(file) : common::isWellFormedWav(file), accepted);
-    // Each check refuses the other kind.
-    QVERIFY(!(aiff ? common::isWellFormedWav(file) : common::isWellFormedAiff(file)));
-}
-
 void TestSound::corruptFileFailsToOpen_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -331,9 +184,9 @@ void TestSound::corruptFileFailsToOpen_data()
     // Headers the audio library would have trusted: it divided by zero on the
     // first, read past the end of its buffer on the third.
     QTest::newRow("WAV with no channels") << fixtures::zeroChannelWav() << "WAV";
-    QTest::newRow("AIFF with no channels") << aiffFile(0, 16) << "AIFF";
+    QTest::newRow("AIFF with no channels") << fixtures::aiffFile(0, 16) << "AIFF";
     QTest::newRow("WAV sampler loops past their chunk")
-        << fixtures::wavFile(fixtures::wavFormatChunk({}) + samplerChunk(0x10000000, 0)
+        << fixtures::wavFile(fixtures::wavFormatChunk({}) + fixtures::samplerChunk(0x10000000, 0)
                              + fixtures::riffChunk("data", QByteArray(8, '\x10')))
         << "WAV";
     QTest::newRow("damaged WAV") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24) << "WAV";
@@ -354,7 +207,7 @@ void TestSound::corruptFileFailsToOpen()
     QVERIFY2(result.errorText.contains(reason), qPrintable(result.errorText));
     // The device was left unopened.
     QString text;
-    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("play mcifile notify"), text)), int(common::MciAliasNotOpen));
+    QCOMPARE(int(common::sendSoundCommand(QStringLiteral("play mcifile notify"), text)), int(common::SoundAliasNotOpen));
 }
 
 void TestSound::quoteInPathNamesTheFile()
@@ -382,7 +235,7 @@ void TestSound::noAudioDevice()
     QVERIFY(probe.waitForFinished(20000));
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QCOMPARE(probe.exitCode(), 0);
-    QVERIFY2(out.startsWith(QString::number(common::MciNoDevice) + QLatin1Char(' ')), qPrintable(out));
+    QVERIFY2(out.startsWith(QString::number(common::SoundNoDevice) + QLatin1Char(' ')), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("オーディオ デバイス")), qPrintable(out));
 }
 
@@ -429,6 +282,23 @@ void TestSound::noOutputToldOnce()
     QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts), expected);
 }
 
+void TestSound::tunesCutOffEndCleanly()
+{
+    // Tunes opened one after the other, each closed while its instruments
+    // still load, and the program ending at once: the workers that prepare
+    // and unload them are waited for, and the process ends as usual (under
+    // the sanitizers, without leaks).
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    probe.setProcessEnvironment(env);
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--tunes-probe"), m_midi, m_wav});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), QStringLiteral("20 played\n"));
+}
+
 void TestSound::libraryLeavesSignalsAlone_data()
 {
     childrun::addSignalRows();
@@ -467,6 +337,18 @@ int main(int argc, char *argv[])
             std::printf("%s %s %s\n", sounding ? "sounding" : "quiet", goesOn ? "goes-on" : "stops",
                         told ? "told" : "silent");
         }
+        return 0;
+    }
+    if (argc == 4 && qstrcmp(argv[1], "--tunes-probe") == 0) {
+        // Plays the tune and the click in turn and ends with the last tune
+        // still loading.
+        QCoreApplication app(argc, argv);
+        int played = 0;
+        for (int i = 0; i < 20; ++i) {
+            const QString file = QString::fromLocal8Bit(argv[i % 4 == 2 ? 3 : 2]);
+            played += common::playSoundFile(file).outcome == common::PlayResult::Played;
+        }
+        std::printf("%d played\n", played);
         return 0;
     }
     if (argc == 3 && qstrcmp(argv[1], "--no-device-probe") == 0) {

@@ -5,8 +5,8 @@
 
 #include "launcherfixture.h"
 
+#include "launcher/apptitle.h"
 #include "launcher/descriptionviewer.h"
-#include "launcher/launcher.h"
 #include "launcher/menuwindow.h"
 
 #include "common/accessibility.h"

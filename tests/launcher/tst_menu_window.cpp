@@ -4,8 +4,8 @@
 
 #include "launcherfixture.h"
 
+#include "launcher/apptitle.h"
 #include "launcher/aboutbox.h"
-#include "launcher/launcher.h"
 #include "launcher/menuwindow.h"
 
 #include "common/accessibility.h"

@@ -4,7 +4,7 @@
 // explanation, and a sound folder with two sine tones. Files are
 // written as the shipped ones are: Windows-Japanese text with CR LF.
 
-#include "quiz/form7.h"
+#include "quiz/quizwindow.h"
 
 #include "common/settingsstore.h"
 #include "common/soundfixtures.h"
@@ -77,7 +77,7 @@ inline QStringList questionLines(int levelBase, int count)
     return lines;
 }
 
-// The four lines Text1 shows for a fixture question.
+// The four lines the question box shows for a fixture question.
 inline QString shownQuestion(int questionNo)
 {
     const int base = questionNo / 100 * 100;
@@ -168,39 +168,39 @@ inline void storeValues(const QList<QPair<int, QString>> &values)
 // The main window's tests start from here: an empty settings store, a
 // fresh program folder and message boxes recorded. Made in a test's init()
 // and dropped in its cleanup(), so every test starts alike.
-class QuizWindow
+class WindowFixture
 {
 public:
-    QuizWindow() { clearStore(); }
-    ~QuizWindow()
+    WindowFixture() { clearStore(); }
+    ~WindowFixture()
     {
-        m_form.reset();
+        m_window.reset();
         clearStore();
     }
-    QuizWindow(const QuizWindow &) = delete;
-    QuizWindow &operator=(const QuizWindow &) = delete;
+    WindowFixture(const WindowFixture &) = delete;
+    WindowFixture &operator=(const WindowFixture &) = delete;
 
     // Loads and shows a new main window on the folder (a window already
     // open goes first, without its shut-down).
     void start()
     {
-        m_form = std::make_unique<quendrilo::Form7>(m_folder.path());
-        QVERIFY(m_form->Form_Load());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window = std::make_unique<quendrilo::QuizWindow>(m_folder.path());
+        QVERIFY(m_window->startUp());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     // Drops the window without its shut-down.
-    void drop() { m_form.reset(); }
+    void drop() { m_window.reset(); }
 
-    quendrilo::Form7 *form() const { return m_form.get(); }
+    quendrilo::QuizWindow *window() const { return m_window.get(); }
     const QuizFolder &folder() const { return m_folder; }
     const MessageRecorder &messages() const { return m_messages; }
-    QString shown() const { return m_form->Text1->toPlainText(); }
+    QString shown() const { return m_window->questionBox->toPlainText(); }
 
 private:
     MessageRecorder m_messages;
     QuizFolder m_folder;
-    std::unique_ptr<quendrilo::Form7> m_form;
+    std::unique_ptr<quendrilo::QuizWindow> m_window;
 };
 
 } // namespace quiztest

@@ -2,6 +2,7 @@
 // and runs, the wraps at the end numbers, judging and the score, the start-up
 // count and greeting, and the record the settings store keeps.
 
+#include "quiz/about.h"
 #include "quiz/round.h"
 
 #include "common/settingsstore.h"

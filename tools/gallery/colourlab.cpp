@@ -1,6 +1,6 @@
 #include "gallery.h"
 
-#include "colourlab/application.h"
+#include "colourlab/apptitle.h"
 #include "colourlab/colourlabwindows.h"
 
 #include <QAbstractButton>
@@ -17,7 +17,7 @@ void colourlab()
 {
     veskalind::ColourLabWindows windows;
     windows.showMixer();
-    QWidget &mixer = *window(veskalind::kApplicationTitle);
+    QWidget &mixer = *window(veskalind::kAppTitle);
     save(&mixer, QStringLiteral("colourlab-mixer"));
     click(control(&mixer, QStringLiteral("藤色")));
     save(&mixer, QStringLiteral("colourlab-mixer-swatch"));

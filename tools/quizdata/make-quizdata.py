@@ -44,6 +44,32 @@ MAX_FILE_LINES = 32767
 
 FULLWIDTH_DIGITS = "１２３"
 CHOICE_SEPARATOR = "　"
+# A question's text is broken only after a 「、」, so that no line ends
+# inside a phrase (連れて／来られた, 逃げる／途中); the reference is not part
+# of the text.
+LINE_BREAK_AFTER = "、"
+
+# 初級 is for children, and the question box cannot show readings: its
+# lines use only the 常用漢字 (the rest in kana). The list is generated, see
+# its first line.
+JOYO_FILE = HERE / "joyo-kanji.txt"
+JOYO_COUNT = 2136
+KANA_ONLY_LEVELS = (1,)
+
+# The key order of a level has to look like a random order of its answers:
+# a player who answers "the same as last time" or "the other one" should do
+# no better than one who guesses. Both figures are compared with all orders
+# of the same answers (each order equally likely), counted exactly:
+# - repeats (an answer equal to the one before) lie in the range that holds
+#   the middle 75 % of those orders; the old 中級 order, with 30 repeats in
+#   51, lies outside it;
+# - the longest run of equal answers lies in the range that holds the middle
+#   90 % of them.
+# There is no fixed cap on runs: a cap makes the answer after the longest
+# allowed run certain. A shuffle of the shipped answers passes both checks
+# about four times in five (76-83 % by level, see README.md).
+REPEAT_TAIL = 0.125
+RUN_TAIL = 0.05
 
 # Chapters per book (66-book canon); the names used in the tables.
 BOOK_CHAPTERS = {
@@ -67,6 +93,37 @@ BOOK_CHAPTERS = {
 
 class DataError(Exception):
     pass
+
+
+def is_kanji(c):
+    return unicodedata.name(c, "").startswith(("CJK UNIFIED IDEOGRAPH", "CJK COMPATIBILITY IDEOGRAPH"))
+
+
+def read_joyo(path=JOYO_FILE):
+    """The 常用漢字 as a set; the file holds '#' comment lines and the
+    characters on one line."""
+    try:
+        lines = path.read_text(encoding="utf-8").splitlines()
+    except OSError as e:
+        raise DataError(f"{path.name}: {e.strerror}") from None
+    chars = "".join(l.strip() for l in lines if not l.startswith("#"))
+    joyo = set(chars)
+    if len(chars) != JOYO_COUNT or len(joyo) != JOYO_COUNT or not all(is_kanji(c) for c in joyo):
+        raise DataError(f"{path.name}: expected the {JOYO_COUNT} 常用漢字, found {len(joyo)} characters")
+    return joyo
+
+
+def check_line_breaks(body, where):
+    """The question's own text (without the reference) is broken only after
+    「、」, and never where two lines would fit on one."""
+    text = [t.replace("{ref}", "") for t in body]
+    text = [t for t in text if t]
+    for first, second in zip(text, text[1:]):
+        if not first.endswith(LINE_BREAK_AFTER):
+            raise DataError(f"{where}: line {first!r} breaks the text inside a phrase; "
+                            f"break it after a {LINE_BREAK_AFTER!r}")
+        if columns(first + second) <= QUESTION_COLUMNS:
+            raise DataError(f"{where}: lines {first!r} and {second!r} fit on one line")
 
 
 def columns(text):
@@ -163,7 +220,7 @@ def layout_choices(choices, room, where):
                     f"of {QUESTION_COLUMNS} columns")
 
 
-def build_level(path, level, kind):
+def build_level(path, level, kind, joyo):
     """Returns (display lines, key digits, answer list) for one level."""
     records = read_records(path)
     if not records:
@@ -179,6 +236,7 @@ def build_level(path, level, kind):
         if sum(t.count("{ref}") for t in body) != 1:
             raise DataError(f"{where}: every question shows its reference once ({{ref}})")
         statement = "".join(body).replace("{ref}", "")
+        check_line_breaks(body, where)
         body = [t.replace("{ref}", ref_text) for t in body]
         if not body:
             raise DataError(f"{where}: no question text")
@@ -212,6 +270,11 @@ def build_level(path, level, kind):
                 raise DataError(f"{where}: line {t!r} is {columns(t)} columns wide, "
                                 f"the question box shows {QUESTION_COLUMNS}")
             check_encodable(t, where)
+            if level in KANA_ONLY_LEVELS:
+                rare = "".join(dict.fromkeys(c for c in t if is_kanji(c) and c not in joyo))
+                if rare:
+                    raise DataError(f"{where}: {rare} in {t!r} is not among the 常用漢字; "
+                                    f"write it in kana")
         question = "".join(body)
         if question in seen:
             raise DataError(f"{where}: same question as {seen[question]}")
@@ -242,36 +305,122 @@ def longest_run(seq):
     return best
 
 
-def longest_period(seq, period):
-    """Longest stretch that repeats itself with the given period (ABAB...)."""
-    best = run = 0
-    for i in range(period, len(seq)):
-        run = run + 1 if seq[i] == seq[i - period] else 0
-        best = max(best, run + period if run else 0)
-    return best
+def repeats(seq):
+    """How often an answer equals the one before it."""
+    return sum(a == b for a, b in zip(seq, seq[1:]))
 
 
-def check_balance(name, answers, values, max_run, report):
+def orders_by_repeats(counts):
+    """Counts the orders of a multiset of answers (counts[v] of answer v) by
+    their number of repeats: {repeats: number of orders}. An order is a
+    chain of runs, each of another answer than the one before; a run of
+    length k adds k - 1 repeats."""
+    cache = {}
+
+    def arrange(rest, last):
+        if not any(rest):
+            return {0: 1}
+        if (rest, last) not in cache:
+            result = {}
+            for v, left in enumerate(rest):
+                if v == last:
+                    continue
+                for k in range(1, left + 1):
+                    for r, n in arrange(rest[:v] + (left - k,) + rest[v + 1:], v).items():
+                        result[r + k - 1] = result.get(r + k - 1, 0) + n
+            cache[(rest, last)] = result
+        return cache[(rest, last)]
+
+    return arrange(tuple(counts), None)
+
+
+def orders_with_runs_upto(counts, longest):
+    """The number of orders of the answers with no run longer than `longest`."""
+    cache = {}
+
+    def arrange(rest, last):
+        if not any(rest):
+            return 1
+        if (rest, last) not in cache:
+            cache[(rest, last)] = sum(
+                arrange(rest[:v] + (left - k,) + rest[v + 1:], v)
+                for v, left in enumerate(rest) if v != last
+                for k in range(1, min(left, longest) + 1))
+        return cache[(rest, last)]
+
+    return arrange(tuple(counts), None)
+
+
+def central_range(distribution, tail):
+    """The smallest and largest value such that at most `tail` of the
+    distribution ({value: weight}) lies below and above them."""
+    total = sum(distribution.values())
+    values = sorted(distribution)
+    below = 0
+    low = values[0]
+    for v in values:
+        if below + distribution[v] > tail * total:
+            low = v
+            break
+        below += distribution[v]
+    above = 0
+    high = values[-1]
+    for v in reversed(values):
+        if above + distribution[v] > tail * total:
+            high = v
+            break
+        above += distribution[v]
+    return low, high
+
+
+def random_order_ranges(counts):
+    """The accepted ranges of repeats and of the longest run for a level
+    with these answer counts (see REPEAT_TAIL, RUN_TAIL)."""
+    by_repeats = orders_by_repeats(counts)
+    total = sum(by_repeats.values())
+    # Orders by their longest run: those with runs of at most L, less those
+    # with runs of at most L - 1. Once the longer ones are no more than the
+    # tail, they are one group.
+    by_run = {}
+    shorter = 0
+    for L in range(1, max(counts) + 1):
+        upto = orders_with_runs_upto(counts, L)
+        by_run[L] = upto - shorter
+        shorter = upto
+        if total - upto <= RUN_TAIL * total:
+            by_run[L + 1] = total - upto
+            break
+    return central_range(by_repeats, REPEAT_TAIL), central_range(by_run, RUN_TAIL), by_repeats
+
+
+def check_balance(name, answers, values, report):
     n = len(answers)
     counts = {v: answers.count(v) for v in values}
     share = n / len(values)
-    report.append(f"{name}: {n} questions, answers "
-                  + ", ".join(f"{v}={counts[v]}" for v in values)
-                  + f", longest run {longest_run(answers)}")
-    report.append(f"    sequence {''.join(answers)}")
     # About even: each answer within 10 % of the questions (at least 2) of its fair share.
     slack = max(2, round(n * 0.10))
     for v in values:
         if abs(counts[v] - share) > slack:
             raise DataError(f"{name}: answer {v} occurs {counts[v]} times, "
                             f"expected about {share:.0f} (±{slack})")
-    if longest_run(answers) > max_run:
-        raise DataError(f"{name}: the same answer {longest_run(answers)} times in a row "
-                        f"(at most {max_run})")
-    for period in (2, 3):
-        if longest_period(answers, period) >= 8:
-            raise DataError(f"{name}: answers repeat with period {period} "
-                            f"for {longest_period(answers, period)} questions")
+    (rep_low, rep_high), (run_low, run_high), by_repeats = \
+        random_order_ranges([counts[v] for v in values if counts[v]])
+    total = sum(by_repeats.values())
+    expected = sum(r * k for r, k in by_repeats.items()) / total
+    same, run = repeats(answers), longest_run(answers)
+    report.append(f"{name}: {n} questions, answers "
+                  + ", ".join(f"{v}={counts[v]}" for v in values))
+    report.append(f"    same answer as the one before {same} times in {n - 1} "
+                  f"({100 * same / (n - 1):.0f} %; random orders {expected:.1f}, "
+                  f"accepted {rep_low}-{rep_high}); longest run {run} (accepted {run_low}-{run_high})")
+    report.append(f"    sequence {''.join(answers)}")
+    if not rep_low <= same <= rep_high:
+        raise DataError(f"{name}: the same answer follows the one before {same} times in "
+                        f"{n - 1}; in random orders of these answers {expected:.1f} "
+                        f"(accepted {rep_low}-{rep_high})")
+    if not run_low <= run <= run_high:
+        raise DataError(f"{name}: the longest run of equal answers is {run}; "
+                        f"random orders of these answers give {run_low}-{run_high}")
 
 
 def build_about(path):
@@ -304,12 +453,11 @@ def build_all():
         (2, "level2.txt", "truefalse", "中級"),
         (3, "level3.txt", "choice", "上級"),
     ]
+    joyo = read_joyo()
     for level, source, kind, name in levels:
-        lines, key, answers = build_level(HERE / source, level, kind)
-        if kind == "truefalse":
-            check_balance(f"{name} ({source})", answers, ["O", "X"], 4, report)
-        else:
-            check_balance(f"{name} ({source})", answers, ["1", "2", "3"], 3, report)
+        lines, key, answers = build_level(HERE / source, level, kind, joyo)
+        values = ["O", "X"] if kind == "truefalse" else ["1", "2", "3"]
+        check_balance(f"{name} ({source})", answers, values, report)
         files[f"Quendrilo-{100 * level}.txt"] = encode(lines)
         keys.append(key)
         ends.append(100 * level + len(key) + 1)
