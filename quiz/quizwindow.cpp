@@ -548,7 +548,7 @@ void QuizWindow::shutDown()
 {
     common::SettingsStore store;
     if (!writeQuizRecord(store, m_round.recordToStore()))
-        common::settingsNotSavedMessage(this, kAppTitle, store.filePath());
+        common::settingsNotSavedMessage(this, kAppTitle, store);
     common::stopSound();
 }
 

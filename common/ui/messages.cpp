@@ -66,23 +66,6 @@ void settingsNotSavedMessage(QWidget *parent, const QString &title, const Settin
     messageBox(parent, title, settingsNotSavedText(store.filePath(), store.lastFailure()));
 }
 
-void settingsNotSavedMessage(QWidget *parent, const QString &title, const QString &storeFile)
-{
-    static bool shown = false;
-    if (shown)
-        return;
-    shown = true;
-    const QFileInfo folder(QFileInfo(storeFile).absolutePath());
-    const QString why = folder.exists() && !folder.isDir()
-        ? QStringLiteral("「%1」がフォルダーではないため、設定のファイルを作れません。")
-              .arg(QDir::toNativeSeparators(folder.filePath()))
-        : QStringLiteral("このファイルか、それを入れるフォルダーが読み取り専用になっていないか確かめてください。");
-    messageBox(parent, title,
-               QStringLiteral("設定を保存できませんでした。\n%1\n%2\n"
-                              "今回変えた設定は、次に起動したときには元に戻っています。")
-                   .arg(QDir::toNativeSeparators(storeFile), why));
-}
-
 void setMessageBoxSink(std::function<void(const MessageRecord &)> sink)
 {
     messageSink() = std::move(sink);

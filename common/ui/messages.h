@@ -38,7 +38,6 @@ void setMessageBoxSink(std::function<void(const MessageRecord &)> sink);
 void settingsNotSavedMessage(QWidget *parent, const QString &title, const SettingsStore &store);
 // Its text for a store in `storeFile` and the reason the save failed.
 QString settingsNotSavedText(const QString &storeFile, SaveFailure failure);
-void settingsNotSavedMessage(QWidget *parent, const QString &title, const QString &storeFile);
 
 // playSoundFile() (common/sound.h), then its description (if any) in a
 // message box with the stop icon, titled `title`. True when the handler goes

@@ -164,7 +164,7 @@ void TestQuizAccess::labelsByKeys()
     QAccessible::queryAccessibleInterface(m_window->advancedLabel)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_window->saved(4), 0);
+    QTRY_COMPARE(m_window->saved(4), 0);
     // 初級 opens the version window.
     tabTo(m_window->beginnerLabel);
     QTest::keyClick(m_window->beginnerLabel, Qt::Key_Return);
