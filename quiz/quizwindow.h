@@ -13,6 +13,7 @@
 #include "explanationwindow.h"
 #include "meadowpicturewindow.h"
 #include "questionfiles.h"
+#include "recordkeeper.h"
 #include "round.h"
 #include "sunsetpicturewindow.h"
 #include "versionwindow.h"
@@ -108,6 +109,7 @@ private:
 
     bool loadAnswerKeys();
     void shutDown();
+    void saveChanges();
 
     // The question box's look: its text is bold in the given size and colour.
     void setQuestionStyle(int points, const QColor &colour);
@@ -120,6 +122,8 @@ private:
     QString m_appFolder;
 
     Round m_round;
+    RecordKeeper m_keeper;
+    int m_useCountAtStart = 0;
 
     bool m_pointerOnIntermediateLabel = false;
     int m_codeEntry = 0;
