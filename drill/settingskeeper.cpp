@@ -102,10 +102,13 @@ bool SettingsKeeper::save(Copy copy)
     QList<QPair<QString, int>> writes;
     for (int key = 1; key <= kSettingKeys; ++key) {
         const bool changed = std::exchange(changes.at(std::size_t(key - 1)), false);
-        if (changed)
+        // The other window's choice, not kept yet, gives way to what this
+        // window keeps, as when each window wrote its whole copy on closing.
+        const bool overridesOther = !changed && changedByOther(copy, key);
+        if (changed || overridesOther)
             settingByKey(m_kept, key) = settingByKey(mine, key);
         const bool lacking = !changedByAny(key) && settingByKey(stored, key) != settingByKey(storedSettings, key);
-        if ((changed && settingByKey(stored, key) != settingByKey(mine, key)) || lacking)
+        if (((changed || overridesOther) && settingByKey(stored, key) != settingByKey(mine, key)) || lacking)
             writes.append({QString::number(key), settingByKey(mine, key)});
     }
     return writes.isEmpty() || m_store.writeInts(kSection, writes);
