@@ -5,11 +5,13 @@
 #include "quiz/questionbox.h"
 #include "quiz/questionchecker.h"
 
+#include "common/bytenames.h"
 #include "common/ui/fonts.h"
 #include "common/ui/program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <cstdio>
 
@@ -27,6 +29,17 @@ quendrilo::LineMeasure questionBoxMeasure()
     using quendrilo::kQuestionBox;
     return {common::windowFont(kQuestionBox.face, kQuestionBox.points, kQuestionBox.bold),
             double(kQuestionBox.lineWidth())};
+}
+
+// The folder argument as the command line gave it: Qt decodes arguments as
+// UTF-8 and would lose a name in other bytes (Windows-31J from an archive).
+QByteArray folderArgumentBytes(int argc, char *argv[], const QString &decoded)
+{
+    for (int i = argc - 1; i >= 1; --i) {
+        if (QFile::decodeName(argv[i]) == decoded && qstrcmp(argv[i], "--") != 0)
+            return QByteArray(argv[i]);
+    }
+    return QFile::encodeName(decoded);
 }
 
 } // namespace
@@ -54,10 +67,19 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const quendrilo::CheckReport report =
-        quendrilo::checkQuestionFolder(parser.positionalArguments().first(), questionBoxMeasure());
-    for (const quendrilo::CheckFinding &finding : report.findings)
+    const QByteArray folderBytes = folderArgumentBytes(argc, argv, parser.positionalArguments().first());
+    QString problem;
+    const QString folder = common::reachablePath(folderBytes, &problem);
+    if (folder.isEmpty()) {
+        print(stderr, problem);
+        return 2;
+    }
+    const quendrilo::CheckReport report = quendrilo::checkQuestionFolder(folder, questionBoxMeasure());
+    for (quendrilo::CheckFinding finding : report.findings) {
+        // A folder reached through a link is named as the user gave it.
+        finding.file = common::shownPath(finding.file);
         print(stdout, finding.toString());
+    }
     if (parser.isSet(summary)) {
         for (const QString &line : report.figures)
             print(stdout, line);

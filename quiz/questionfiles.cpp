@@ -1,5 +1,6 @@
 #include "questionfiles.h"
 
+#include "common/bytenames.h"
 #include "common/textfile.h"
 
 #include <QFile>
@@ -26,9 +27,11 @@ std::optional<int> endNumberField(const QString &line, int level)
 
 } // namespace
 
+// The folders' and files' Japanese names may be stored in UTF-8 or in
+// Windows-31J bytes (common/bytenames.h).
 QString dataFolder(const QString &appFolder)
 {
-    return appFolder + QStringLiteral("/Quendriloその２");
+    return common::entryPath(appFolder, QStringLiteral("Quendriloその２"));
 }
 
 QString keyFilePath(const QString &appFolder)
@@ -43,12 +46,12 @@ QString questionFilePath(const QString &appFolder, int levelBase)
 
 QString explanationFilePath(const QString &appFolder)
 {
-    return dataFolder(appFolder) + QStringLiteral("/Quendriloについて.txt");
+    return common::entryPath(dataFolder(appFolder), QStringLiteral("Quendriloについて.txt"));
 }
 
 QString soundPath(const QString &appFolder, const QString &fileName)
 {
-    return appFolder + QStringLiteral("/サウンド/") + fileName;
+    return common::entryPath(common::entryPath(appFolder, QStringLiteral("サウンド")), fileName);
 }
 
 QString levelName(int level)
