@@ -30,7 +30,7 @@ constexpr unsigned kBackColour = 0x80FFFF;
 constexpr unsigned kBoxColour = 0xA0FB82;
 constexpr unsigned kButtonColour = 0x8080FF;
 
-// The sound that closes every search, relative to the program's folder.
+// The sound that closes every search, in the sound folder beside the program.
 const auto kSoundFolder = QStringLiteral("サウンド");
 const auto kCatchSound = QStringLiteral("catch.WAV");
 

@@ -140,6 +140,8 @@ void TestBrowsing::namesInBytes()
     QCOMPARE(folders[1].name, folder);
     QVERIFY(common::isListableFolder(entryBytes(root, folders[1].name)));
     QCOMPARE(entryBytes("/", "x"), QByteArray("/x"));
+    // Qt cannot remove names it cannot hold.
+    QVERIFY(bytefolders::removeTree(root));
 }
 
 void TestBrowsing::drives_data()

@@ -26,6 +26,7 @@ class TestByteNames : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void shownName_data();
     void shownName();
     void entryPath_data();
@@ -48,6 +49,12 @@ void TestByteNames::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_root = QFile::encodeName(m_dir.path());
+}
+
+// Qt cannot remove names it cannot hold.
+void TestByteNames::cleanupTestCase()
+{
+    QVERIFY(bytefolders::removeTree(m_root));
 }
 
 void TestByteNames::shownName_data()
@@ -191,7 +198,7 @@ void TestByteNames::linkFolderPlaceAndEnd()
             return;
         }
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY2(path.startsWith(QFile::decodeName(runtimeFolder ? runtime : temp) + u"/fennowick-names-"),
+        QVERIFY2(path.startsWith(QFile::decodeName(runtimeFolder ? runtime : temp) + u"/fennowick-names-"_qs),
                  qPrintable(path));
         QVERIFY(QFileInfo(path).isDir());
         // Private to the user.

@@ -179,7 +179,8 @@ void TestByteNames::cleanup()
     for (QWidget *w : windows)
         delete w;
     common::stopSound();
-    if (!childrun::inChild() && !m_suite.isEmpty())
+    // Qt cannot remove names it cannot hold.
+    if (m_dir)
         QVERIFY(bytefolders::removeTree(rowFolder()));
     m_suite.clear();
 }
