@@ -14,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -25,6 +24,7 @@ namespace veskalind {
 namespace {
 
 const QString kStartPicture = QStringLiteral(":/colourlab/start.jpg");
+constexpr int kFileNameRole = Qt::UserRole;
 
 } // namespace
 
@@ -46,7 +46,7 @@ PickerWindow::PickerWindow(ColourLabWindows &windows, QWidget *parent)
     fileList = new QListWidget(this);
     common::placeTwips(fileList, 0, 2160, 1815, 2070);
     fileList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fileList->addItems(matchingFiles(folderList->path(), kPicturePattern));
+    listPictureFiles();
 
     common::setAccessibleBox(driveList, QStringLiteral("ドライブ"));
     common::setAccessibleBox(folderList, QStringLiteral("フォルダー"));
@@ -118,7 +118,12 @@ void PickerWindow::listPictureFiles()
 {
     const QSignalBlocker blocker(fileList);
     fileList->clear();
-    fileList->addItems(matchingFiles(folderList->path(), kPicturePattern));
+    // Each item keeps its file's name as stored, which opens it whatever
+    // its bytes; the list shows it decoded.
+    for (const common::FolderEntry &file : matchingFiles(folderList->folder(), kPicturePattern)) {
+        auto *item = new QListWidgetItem(file.shownName, fileList);
+        item->setData(kFileNameRole, file.name);
+    }
 }
 
 void PickerWindow::reportUnlistableFolder()
@@ -131,7 +136,8 @@ void PickerWindow::showChosenPicture()
     const QListWidgetItem *item = fileList->currentItem();
     if (!item)
         return;
-    const LoadedPicture loaded = loadPicture(QDir(folderList->path()).filePath(item->text()));
+    const LoadedPicture loaded =
+        loadPictureFile(entryBytes(folderList->folder(), item->data(kFileNameRole).toByteArray()));
     if (!loaded.ok()) {
         // The picture shown before stays.
         common::messageBox(this, kAppTitle, loaded.error);
