@@ -10,6 +10,8 @@
 
 #include "common/ui/keyboardaccess.h"
 #include "common/ui/messages.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
 #include "common/ui/units.h"
 
 #include <QCloseEvent>
@@ -37,7 +39,7 @@ PickerWindow::PickerWindow(ColourLabWindows &windows, QWidget *parent)
     common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
     common::closeOnEscape(this);
     common::resizeTwips(this, 7230, 4230);
-    move(common::px(2460), common::px(435));
+    common::placeAtDesignPosition(this, QPoint(common::px(2460), common::px(435)));
 
     driveList = new DriveList(this);
     common::placeTwips(driveList, 0, 0, 1815, 300);
@@ -54,7 +56,10 @@ PickerWindow::PickerWindow(ColourLabWindows &windows, QWidget *parent)
 
     pictureBox = new PictureBox(this);
     pictureBox->move(common::px(1920), common::px(120));
-    pictureBox->setPicture(loadPicture(kStartPicture).image);
+    // The start picture at the screen's scale; it keeps its size on the
+    // screen, and a colour is picked from the pixel shown under the pointer.
+    const common::PictureSource start = common::pictureSource(kStartPicture, common::screenRatio());
+    pictureBox->setPicture(loadPicture(start.resource).image, start.scale);
 
     connect(driveList, &QComboBox::currentIndexChanged, this, &PickerWindow::openChosenDrive);
     connect(driveList, &DriveList::aboutToShowPopup, this, [this] { setDrives(machineDrives()); });

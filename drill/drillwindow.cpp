@@ -77,7 +77,7 @@ DrillWindow::DrillWindow(QWidget *parent)
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4680, 3192);
-    setFixedSize(size());
+    common::fixSize(this, size());
 
     problemBox = new QLineEdit(this);
     common::setBaseColor(problemBox, common::rgb(kBoxColour));

@@ -10,6 +10,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/mouse.h"
 #include "common/ui/palette.h"
+#include "common/ui/placement.h"
 #include "common/ui/units.h"
 
 #include <QButtonGroup>
@@ -78,7 +79,7 @@ SettingsWindow::SettingsWindow(SettingsKeeper &settings, QWidget *parent)
     common::closeOnEscape(this);
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4488, 2328);
-    setFixedSize(size());
+    common::fixSize(this, size());
 
     maxNumberFrame = makeFrame(QStringLiteral("最大数"), this);
     common::placeTwips(maxNumberFrame, 120, 120, 1335, 2175);

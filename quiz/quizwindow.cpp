@@ -102,7 +102,7 @@ void QuizWindow::buildControls()
     setWindowIcon(common::suiteIcon(kIconResource));
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kWindowBack));
-    setFixedSize(common::px(4680), common::px(3204));
+    common::fixSize(this, QSize(common::px(4680), common::px(3204)));
     setMouseTracking(true);
 
     const QCursor hand = common::pointingHandCursor();

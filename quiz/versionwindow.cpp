@@ -31,7 +31,7 @@ VersionWindow::VersionWindow(int useCount, QWidget *parent)
     setWindowTitle(kAboutTitle);
     setWindowIcon(common::suiteIcon(kIconResource));
     common::setBackColor(this, common::rgb(kBack));
-    setFixedSize(common::px(4680), common::px(2580));
+    common::fixSize(this, QSize(common::px(4680), common::px(2580)));
 
     frame = new common::Frame(QString(), this);
     common::placeTwips(frame, 120, 0, 4455, 1932);
@@ -46,7 +46,7 @@ VersionWindow::VersionWindow(int useCount, QWidget *parent)
     icon = new common::Label(QString(), frame);
     common::placeTwips(icon, 120, 240, 1080, 1080);
     icon->setScaledContents(true);
-    icon->setPixmap(common::suitePicture(kIconResource));
+    icon->setPixmap(common::suitePicture(kIconResource, icon->size()));
     icon->setAccessibleName(QStringLiteral("Quendrilo のアイコン"));
 
     nameLabel = makeLabel(kAppTitle, 1380, 160, 2940, 480, common::windowFont(common::kHeadingGothicFace, 18, true));
