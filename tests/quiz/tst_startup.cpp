@@ -14,6 +14,7 @@
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/label.h"
 #include "common/ui/messages.h"
+#include "common/ui/termination.h"
 #include "common/ui/program.h"
 
 #include <QApplication>
@@ -94,7 +95,8 @@ private slots:
     void signalClosesAndSaves_data();
     void signalClosesAndSaves();
     void progressReachesTheStoreAtOnce();
-    void killedAfterProgressLosesNothing();
+    void endedAfterProgressLosesNothing_data();
+    void endedAfterProgressLosesNothing();
     void secondCopyKeepsItsProgress();
     void unsavedProgressIsTold();
 
@@ -365,16 +367,26 @@ void TestQuizStartup::progressReachesTheStoreAtOnce()
     QCOMPARE(storedValues(), (QList<int>{107, 201, 301, 1, 1, 307, 0, 0}));
 }
 
-void TestQuizStartup::killedAfterProgressLosesNothing()
+void TestQuizStartup::endedAfterProgressLosesNothing_data()
 {
+    QTest::addColumn<int>("signal");
+    // Nothing can be done at the end of a kill -9: what the store holds was
+    // written as the player went on.
+    QTest::newRow("kill -9") << SIGKILL;
+    // A closed terminal ends the quiz as SIGTERM does, saving.
+    QTest::newRow("hangup") << SIGHUP;
+}
+
+void TestQuizStartup::endedAfterProgressLosesNothing()
+{
+    QFETCH(int, signal);
     if (!childrun::inChild()) {
         QTemporaryDir audio;
         QProcessEnvironment env;
         env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio.filePath(QStringLiteral("out.raw")));
-        const childrun::Ending ending = childrun::endBySignal(SIGKILL, env);
-        QVERIFY2(ending.ended && ending.bySignal, ending.output.constData());
-        // Nothing could be done at the end: what the store holds was written
-        // as the player went on.
+        const childrun::Ending ending = childrun::endBySignal(signal, env);
+        QVERIFY2(ending.ended, ending.output.constData());
+        QVERIFY2(signal == SIGKILL ? ending.bySignal : ending.passed, ending.output.constData());
         QCOMPARE(storedValues(), (QList<int>{103, 201, 301, 1, 1, 307, 0, 0}));
         return;
     }
@@ -382,6 +394,8 @@ void TestQuizStartup::killedAfterProgressLosesNothing()
     QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton); // sound on
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 101-103
+    // As the program's start-up does.
+    common::closeWindowsOnTerminationSignals();
     childrun::announceReady();
     QCoreApplication::exec();
 }
