@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "descriptionviewer.h"
 #include "apptitle.h"
+#include "programstart.h"
 
 #include "common/appfolder.h"
 #include "common/sound.h"
@@ -22,7 +23,6 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QProcess>
 
 namespace tollimark {
 
@@ -179,8 +179,7 @@ void MenuWindow::startOrDescribeProgram(int program, int mouseButton)
     if (mouseButton == common::LeftButton) {
         if (!openAndPlay(m_appFolder + kClick))
             return;
-        // Started directly, with no shell in between: the path is one argument.
-        QProcess::startDetached(m_appFolder + QString::fromUtf8(chosen.file), {}, m_appFolder);
+        startProgram(m_appFolder + QString::fromUtf8(chosen.file), m_appFolder);
     } else if (mouseButton == common::RightButton) {
         if (!openAndPlay(m_appFolder + kRightClick))
             return;
