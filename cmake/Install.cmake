@@ -31,7 +31,8 @@ install(CODE "
 # through one still finds its data next to its real file, because it asks
 # the system for its own path, links resolved. A command whose program the
 # build did not make (a narrowed build) is left out. Each command has the
-# suite's manual page under its name.
+# suite's manual page under its name, but for the question checker, which
+# has a page of its own (below).
 set(SUITE_COMMANDS
   "tollimark=Tollimark"
   "veskalind=Veskalind"
@@ -51,6 +52,12 @@ install(CODE "
       file(REMOVE \"\${root}/bin/\${command}\")
       file(CREATE_LINK \"../${SUITE_INSTALL_DIR}/\${file}\" \"\${root}/bin/\${command}\" SYMBOLIC)
       list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${root}/bin/\${command}\")
+      if(command STREQUAL \"quendrilo-check\")
+        # A link to the suite's page left by an earlier install would take
+        # the checker's own page through to the suite's.
+        file(REMOVE \"\${root}/share/man/man1/\${command}.1.gz\" \"\${root}/share/man/ja/man1/\${command}.1.gz\")
+        continue()
+      endif()
       foreach(man share/man/man1 share/man/ja/man1)
         file(MAKE_DIRECTORY \"\${root}/\${man}\")
         file(REMOVE \"\${root}/\${man}/\${command}.1.gz\")
@@ -72,17 +79,26 @@ set(SUITE_METAINFO "${CMAKE_BINARY_DIR}/freedesktop/${SUITE_DESKTOP_DOMAIN}.Fenn
 configure_file("${SUITE_FREEDESKTOP}/${SUITE_DESKTOP_DOMAIN}.Fennowick.metainfo.xml.in" "${SUITE_METAINFO}" @ONLY)
 install(FILES "${SUITE_METAINFO}" DESTINATION share/metainfo)
 
-# The manual page (one for the five commands, in English and in Japanese),
-# the copyright file and the change log, compressed as Debian keeps them.
+# The manual pages (one for the five programs, one for the question
+# checker, each in English and in Japanese), the teachers' guide to the
+# quiz's questions in both languages, the copyright file and the change
+# log, compressed as Debian keeps them.
 set(SUITE_PACKAGING "${CMAKE_BINARY_DIR}/packaging")
 file(MAKE_DIRECTORY "${SUITE_PACKAGING}/man1" "${SUITE_PACKAGING}/ja/man1")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/man/fennowick.1.in" "${SUITE_PACKAGING}/fennowick.1" @ONLY)
 configure_file("${CMAKE_SOURCE_DIR}/packaging/man/fennowick.ja.1.in" "${SUITE_PACKAGING}/ja/fennowick.1" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/man/quendrilo-check.1.in" "${SUITE_PACKAGING}/quendrilo-check.1" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/man/quendrilo-check.ja.1.in" "${SUITE_PACKAGING}/ja/quendrilo-check.1"
+  @ONLY)
 set(_compressed)
 foreach(pair
     "${CMAKE_SOURCE_DIR}/packaging/debian/changelog|${SUITE_PACKAGING}/changelog.gz"
     "${SUITE_PACKAGING}/fennowick.1|${SUITE_PACKAGING}/man1/fennowick.1.gz"
-    "${SUITE_PACKAGING}/ja/fennowick.1|${SUITE_PACKAGING}/ja/man1/fennowick.1.gz")
+    "${SUITE_PACKAGING}/ja/fennowick.1|${SUITE_PACKAGING}/ja/man1/fennowick.1.gz"
+    "${SUITE_PACKAGING}/quendrilo-check.1|${SUITE_PACKAGING}/man1/quendrilo-check.1.gz"
+    "${SUITE_PACKAGING}/ja/quendrilo-check.1|${SUITE_PACKAGING}/ja/man1/quendrilo-check.1.gz"
+    "${CMAKE_SOURCE_DIR}/docs/teachers-guide.ja.md|${SUITE_PACKAGING}/teachers-guide.ja.md.gz"
+    "${CMAKE_SOURCE_DIR}/docs/teachers-guide.en.md|${SUITE_PACKAGING}/teachers-guide.en.md.gz")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 output)
@@ -97,5 +113,12 @@ install(FILES "${CMAKE_SOURCE_DIR}/packaging/debian/copyright" "${SUITE_PACKAGIN
   DESTINATION share/doc/fennowick)
 install(FILES "${SUITE_PACKAGING}/man1/fennowick.1.gz" DESTINATION share/man/man1)
 install(FILES "${SUITE_PACKAGING}/ja/man1/fennowick.1.gz" DESTINATION share/man/ja/man1)
+# The checker's page and the teachers' guide come with the checker.
+if(TARGET quendrilo-check)
+  install(FILES "${SUITE_PACKAGING}/man1/quendrilo-check.1.gz" DESTINATION share/man/man1)
+  install(FILES "${SUITE_PACKAGING}/ja/man1/quendrilo-check.1.gz" DESTINATION share/man/ja/man1)
+  install(FILES "${SUITE_PACKAGING}/teachers-guide.ja.md.gz" "${SUITE_PACKAGING}/teachers-guide.en.md.gz"
+    DESTINATION share/doc/fennowick)
+endif()
 
 include(cmake/Package.cmake)

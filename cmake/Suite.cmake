@@ -42,8 +42,8 @@ endfunction()
 
 # suite_add_test(<name> SOURCES ... LIBRARIES ...)
 # A Qt Test executable run by CTest on the offscreen platform, with its own
-# settings folder and SDL's silent disk audio driver so no test touches the
-# user's files or speakers.
+# settings and data folders and SDL's silent disk audio driver so no test
+# touches the user's files or speakers.
 function(suite_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -60,7 +60,7 @@ function(suite_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=disk;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=disk;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${name}")
 endfunction()
 
 # suite_version(<target> <PREFIX> <major.minor.revision>)

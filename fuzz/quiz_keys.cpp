@@ -1,5 +1,6 @@
-// The quiz's answer-key file: its lines as the text reader gives them, then
-// the end numbers and the three key lines.
+// The quiz's answer-key file: its lines as the text reader gives them
+// (Windows-Japanese, UTF-8 or UTF-16 with its byte-order mark), then the end
+// numbers and the three key lines.
 
 #include "harness.h"
 

@@ -12,10 +12,10 @@
 
 namespace quendrilo {
 
-ExplanationWindow::ExplanationWindow(const QString &appFolder, QWidget *parent)
+ExplanationWindow::ExplanationWindow(const QuestionFolder &folder, QWidget *parent)
     : TextViewer({.width = 5760, .height = 4200, .fixedBorder = true, .textFace = common::kProportionalGothicFace},
                  parent)
-    , m_appFolder(appFolder)
+    , m_folder(folder)
 {
     setWindowTitle(kAboutTitle);
     setWindowIcon(common::suiteIcon(kIconResource));
@@ -24,10 +24,11 @@ ExplanationWindow::ExplanationWindow(const QString &appFolder, QWidget *parent)
 
 void ExplanationWindow::loadExplanation()
 {
-    const std::optional<QStringList> lines = common::readTextLines(explanationFilePath(m_appFolder));
+    const std::optional<QStringList> lines = common::readTextLines(explanationFileIn(m_folder.path));
     if (!lines) {
         common::messageBox(this, kAppTitle,
-                           QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。"));
+                           namingFolder(QStringLiteral("\\Quendriloその２\\Quendriloについて.txt が見つかりません。"),
+                                        m_folder));
         textBox->setPlainText(QStringLiteral("ファイルが見つかりませんでした。\n")
                             + QStringLiteral("「Quendriloその２」フォルダーの中に「Quendriloについて」"
                                              "textファイルがあるかご確認ください。"));

@@ -1,7 +1,9 @@
 #pragma once
-// The explanation window: it shows how to play, read afresh from the data
-// folder each time it opens; a missing file is reported and a notice takes
-// the text's place.
+// The explanation window: it shows how to play, read afresh from the
+// question folder each time it opens; a missing file is reported and a
+// notice takes the text's place.
+
+#include "questionfolder.h"
 
 #include "common/ui/textviewer.h"
 
@@ -11,13 +13,13 @@ class ExplanationWindow final : public common::TextViewer
 {
     Q_OBJECT
 public:
-    // Reads the explanation at once.
-    explicit ExplanationWindow(const QString &appFolder, QWidget *parent = nullptr);
+    // Reads the explanation in the folder the questions come from, at once.
+    explicit ExplanationWindow(const QuestionFolder &folder, QWidget *parent = nullptr);
 
 private:
     void loadExplanation();
 
-    QString m_appFolder;
+    QuestionFolder m_folder;
 };
 
 } // namespace quendrilo

@@ -1,5 +1,6 @@
 #include "questionchecker.h"
 
+#include "keyorder.h"
 #include "questionfiles.h"
 
 #include "common/textfile.h"
@@ -87,30 +88,116 @@ struct RawLine
     LineEnd end = LineEnd::None;
 };
 
+struct FileLines
+{
+    common::TextEncoding encoding = common::TextEncoding::Utf8;
+    QList<RawLine> lines;
+};
+
 // A file's lines as stored, cut where every reader of the suite cuts them
-// (CR, CR LF or LF); a last line without an end still counts. Only for what
-// the text readers do not tell: which line holds which bytes and line end.
-QList<RawLine> rawLines(const QByteArray &bytes)
+// (CR, CR LF or LF); a last line without an end still counts. UTF-16 is cut
+// in its two-byte units, after its byte-order mark. Only for what the text
+// readers do not tell: which line holds which bytes and line end.
+QList<RawLine> rawLines(const QByteArray &bytes, common::TextEncoding encoding)
 {
     QList<RawLine> lines;
-    qsizetype start = 0;
     const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
+    const bool wide = common::isUtf16(encoding);
+    const bool little = encoding == common::TextEncoding::Utf16LE;
+    const qsizetype step = wide ? 2 : 1;
+    // An odd last byte of UTF-16 is no line end.
+    const auto unitAt = [&bytes, n, wide, little](qsizetype i) -> char16_t {
+        if (!wide)
+            return uchar(bytes.at(i));
+        if (i + 1 >= n)
+            return 0xFFFD;
+        const uchar first = uchar(bytes.at(i));
+        const uchar second = uchar(bytes.at(i + 1));
+        return little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+    };
+    qsizetype start = wide ? 2 : 0;
+    for (qsizetype i = start; i < n; i += step) {
+        const char16_t c = unitAt(i);
+        if (c != u'\r' && c != u'\n')
             continue;
-        LineEnd end = c == '\n' ? LineEnd::Lf : LineEnd::Cr;
+        LineEnd end = c == u'\n' ? LineEnd::Lf : LineEnd::Cr;
         const qsizetype contentEnd = i;
-        if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n') {
+        if (c == u'\r' && i + step < n && unitAt(i + step) == u'\n') {
             end = LineEnd::CrLf;
-            ++i;
+            i += step;
         }
         lines.append({bytes.mid(start, contentEnd - start), end});
-        start = i + 1;
+        start = i + step;
     }
     if (start < n)
         lines.append({bytes.mid(start), LineEnd::None});
     return lines;
+}
+
+// A line's text. A UTF-16 line is decoded in the file's byte order; other
+// lines as the text reader would decode them alone.
+QString lineText(const RawLine &line, common::TextEncoding encoding)
+{
+    if (encoding == common::TextEncoding::Utf16LE)
+        return common::decodeText("\xFF\xFE" + line.bytes, encoding);
+    if (encoding == common::TextEncoding::Utf16BE)
+        return common::decodeText("\xFE\xFF" + line.bytes, encoding);
+    return common::decodeText(line.bytes);
+}
+
+// Whether a line of UTF-16 holds half of a surrogate pair alone, which
+// stands for no character.
+bool hasLoneSurrogate(const QByteArray &bytes, bool little)
+{
+    bool highBefore = false;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const uchar first = uchar(bytes.at(i));
+        const uchar second = uchar(bytes.at(i + 1));
+        const char16_t unit = little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+        const bool high = QChar::isHighSurrogate(unit);
+        const bool low = QChar::isLowSurrogate(unit);
+        if ((highBefore && !low) || (!highBefore && low))
+            return true;
+        highBefore = high;
+    }
+    return highBefore;
+}
+
+// UTF-16 saved without its byte-order mark: half its bytes or more are
+// zero for Latin text, and at least its line ends carry a zero byte, always
+// at the same side of a unit. The readers take such a file for an 8-bit
+// one. nullopt when the bytes do not look so; else whether little endian.
+std::optional<bool> utf16WithoutMark(const QByteArray &bytes)
+{
+    qsizetype even = 0;
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\0')
+            ++(i % 2 == 0 ? even : odd);
+    }
+    const qsizetype zeros = even + odd;
+    if (zeros < 2 || zeros * 32 < bytes.size() || (even > 0 && odd > 0))
+        return std::nullopt;
+    return odd > 0;
+}
+
+QString encodingName(common::TextEncoding encoding, const QByteArray &bytes)
+{
+    switch (encoding) {
+    case common::TextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16 リトル エンディアン（BOM つき）");
+    case common::TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16 ビッグ エンディアン（BOM つき）");
+    case common::TextEncoding::Windows31J:
+        return QStringLiteral("Windows 日本語（Shift_JIS）");
+    case common::TextEncoding::Utf8:
+        break;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("UTF-8（BOM つき）");
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QStringLiteral("半角の英数字だけ（どの文字コードでも同じ）");
+    return QStringLiteral("UTF-8");
 }
 
 bool isAscii(const QByteArray &bytes)
@@ -286,10 +373,13 @@ private:
         m_report.findings.append({file, line, severity, text});
     }
 
-    // The file's bytes, with what its encoding and line ends will do to it;
-    // nullopt (and a finding) when it is missing or cannot be opened.
-    std::optional<QList<RawLine>> checkFile(const QString &name);
-    void checkKeys(const QList<RawLine> &raw);
+    // The file's lines, with what its encoding and line ends will do to
+    // it; nullopt (and a finding) when it is missing or cannot be opened.
+    std::optional<FileLines> checkFile(const QString &name);
+    void checkEncoding(const QString &name, const QByteArray &bytes, const FileLines &file);
+    void checkLineEnds(const QString &name, const QList<RawLine> &lines);
+    void checkKeys(const FileLines &raw);
+    void checkKeyOrder(int level, const QString &keys);
     void checkLevel(int level);
     void checkQuestion(const QString &file, const Question &question);
     void checkTrueFalseBalance(int level, const QList<Question> &questions);
@@ -304,7 +394,7 @@ private:
     QList<QList<Question>> m_questions{{}, {}, {}, {}};
 };
 
-std::optional<QList<RawLine>> Checker::checkFile(const QString &name)
+std::optional<FileLines> Checker::checkFile(const QString &name)
 {
     const QString path = QDir(m_folder).filePath(name);
     if (!QFileInfo::exists(path)) {
@@ -317,12 +407,68 @@ std::optional<QList<RawLine>> Checker::checkFile(const QString &name)
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    const QList<RawLine> lines = rawLines(bytes);
+    FileLines result;
+    result.encoding = common::detectEncoding(bytes);
+    result.lines = rawLines(bytes, result.encoding);
+    checkEncoding(name, bytes, result);
+
+    QString ends = QStringLiteral("行末なし");
+    for (const RawLine &line : std::as_const(result.lines)) {
+        if (line.end == LineEnd::None)
+            continue;
+        if (ends == QStringLiteral("行末なし"))
+            ends = QStringLiteral("行末 ") + lineEndName(line.end);
+        else if (ends != QStringLiteral("行末 ") + lineEndName(line.end))
+            ends = QStringLiteral("行末がまざっている");
+    }
+    m_report.figures << QStringLiteral("%1: %2、%3、%4 行")
+                            .arg(name, encodingName(result.encoding, bytes), ends)
+                            .arg(result.lines.size());
+    return result;
+}
+
+void Checker::checkEncoding(const QString &name, const QByteArray &bytes, const FileLines &file)
+{
+    const QList<RawLine> &lines = file.lines;
+    if (common::isUtf16(file.encoding)) {
+        // UTF-16 with its byte-order mark reads whole; only units that
+        // stand for no character turn to garbage.
+        const bool little = file.encoding == common::TextEncoding::Utf16LE;
+        int badLines = 0;
+        int firstBad = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (hasLoneSurrogate(lines[i].bytes, little) && badLines++ == 0)
+                firstBad = i + 1;
+        }
+        if (badLines > 0) {
+            add(name, firstBad, Severity::Error,
+                QStringLiteral("この UTF-16 のファイルには、文字にならない 2 バイト（対になっていないサロゲート）があり、"
+                               "文字化けします（このような行が全部で %1 行）。")
+                    .arg(badLines));
+        }
+        if (bytes.size() % 2 != 0) {
+            add(name, int(lines.size()), Severity::Error,
+                QStringLiteral("この UTF-16 のファイルは長さが奇数バイトで、最後の 1 バイトが文字になりません"
+                               "（ファイルの終わりが欠けているかもしれません）。"));
+        }
+        checkLineEnds(name, lines);
+        return;
+    }
+    if (const std::optional<bool> little = utf16WithoutMark(bytes)) {
+        // Its lines as cut here are not the text's lines: their ends are
+        // not told.
+        add(name, 0, Severity::Error,
+            QStringLiteral("このファイルは BOM（バイト順マーク）のない UTF-16（%1）のようです。クイズは BOM のない "
+                           "UTF-16 を読めず、文字化けします。BOM つきの UTF-16、UTF-8、Windows 日本語（Shift_JIS）の"
+                           "どれかで保存し直してください。")
+                .arg(*little ? QStringLiteral("リトル エンディアン") : QStringLiteral("ビッグ エンディアン")));
+        return;
+    }
 
     // A file is read whole in one encoding: UTF-8 when all of it is valid
     // UTF-8, Windows-Japanese otherwise. Lines in the other one turn to
     // garbage.
-    if (common::detectEncoding(bytes) == common::TextEncoding::Windows31J) {
+    if (file.encoding == common::TextEncoding::Windows31J) {
         int utf8Lines = 0;
         int firstUtf8 = 0;
         int badLines = 0;
@@ -357,35 +503,38 @@ std::optional<QList<RawLine>> Checker::checkFile(const QString &name)
                     .arg(badLines));
         }
     }
-
-    // The quiz takes CR, CR LF and LF alike, but a file that mixes them has
-    // usually been pasted together from several places.
-    const auto firstEnded = std::find_if(lines.begin(), lines.end(), [](const RawLine &l) { return l.end != LineEnd::None; });
-    if (firstEnded != lines.end()) {
-        int others = 0;
-        int firstOther = 0;
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines[i].end != LineEnd::None && lines[i].end != firstEnded->end && others++ == 0)
-                firstOther = i + 1;
-        }
-        if (others > 0) {
-            add(name, firstOther, Severity::Warning,
-                QStringLiteral("行末が混ざっています: この行は %1、%2 行目は %3 です（%1 の行が全部で %4 行）。")
-                    .arg(lineEndName(lines[firstOther - 1].end))
-                    .arg(firstEnded - lines.begin() + 1)
-                    .arg(lineEndName(firstEnded->end))
-                    .arg(others));
-        }
-    }
-    return lines;
+    checkLineEnds(name, lines);
 }
 
-void Checker::checkKeys(const QList<RawLine> &raw)
+// The quiz takes CR, CR LF and LF alike, but a file that mixes them has
+// usually been pasted together from several places.
+void Checker::checkLineEnds(const QString &name, const QList<RawLine> &lines)
+{
+    const auto firstEnded = std::find_if(lines.begin(), lines.end(), [](const RawLine &l) { return l.end != LineEnd::None; });
+    if (firstEnded == lines.end())
+        return;
+    int others = 0;
+    int firstOther = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].end != LineEnd::None && lines[i].end != firstEnded->end && others++ == 0)
+            firstOther = i + 1;
+    }
+    if (others > 0) {
+        add(name, firstOther, Severity::Warning,
+            QStringLiteral("行末が混ざっています: この行は %1、%2 行目は %3 です（%1 の行が全部で %4 行）。")
+                .arg(lineEndName(lines[firstOther - 1].end))
+                .arg(firstEnded - lines.begin() + 1)
+                .arg(lineEndName(firstEnded->end))
+                .arg(others));
+    }
+}
+
+void Checker::checkKeys(const FileLines &raw)
 {
     const QString file = keyFileName();
     const KeyFileResult result = parseAnswerKeys(common::readTextLines(QDir(m_folder).filePath(file)));
     if (result.error == KeyFileResult::Error::FolderMessage) {
-        const QString first = raw.isEmpty() ? QString() : common::decodeText(raw.first().bytes);
+        const QString first = raw.lines.isEmpty() ? QString() : lineText(raw.lines.first(), raw.encoding);
         add(file, 1, Severity::Error,
             QStringLiteral("終わりの番号「%1」が読めません。3 けたの数を三つ（初級 102～200、中級 202～300、"
                            "上級 302～400）続けて書いてください。")
@@ -424,16 +573,76 @@ void Checker::checkKeys(const QList<RawLine> &raw)
                     .arg(m_keys->levelEnd[level])
                     .arg(count));
         }
+        const QString keys = key.left(count);
+        if (keys.size() == count
+            && std::all_of(keys.begin(), keys.end(), [&allowed](QChar c) { return allowed.contains(c); }))
+            checkKeyOrder(level, keys);
+    }
+}
+
+// A key order a player could follow instead of knowing the answers: the
+// same answer as the one before far more or far less often than chance
+// makes it, or runs of equal answers that never grow as long as chance
+// makes them (the answer after the longest run is then known), or grow
+// longer. The rules and their limits are those the shipped questions are
+// made by (keyorder.h).
+void Checker::checkKeyOrder(int level, const QString &keys)
+{
+    const KeyOrderFigures figures = keyOrderFigures(keys);
+    const RandomOrderRanges &chance = figures.accepted;
+    m_report.figures << QStringLiteral("%1: 答えの並び %2 問: 前の問題と同じ答え %3 回（でたらめな並びなら平均 %4 回、"
+                                       "%5～%6 回）、同じ答えが続く最も長い所 %7 問（%8～%9 問）")
+                            .arg(levelName(level))
+                            .arg(figures.answers)
+                            .arg(figures.repeats)
+                            .arg(QString::number(chance.expectedRepeats, 'f', 1))
+                            .arg(chance.repeatLow)
+                            .arg(chance.repeatHigh)
+                            .arg(figures.longestRun)
+                            .arg(chance.runLow)
+                            .arg(chance.runHigh);
+    const QString advice = QStringLiteral("答えの順番を入れ替えてください。");
+    if (!figures.repeatsLikeChance()) {
+        const bool many = figures.repeats > chance.repeatHigh;
+        add(keyFileName(), level + 1, Severity::Warning,
+            QStringLiteral("%1の答えの並び（%2 問）で、前の問題と同じ答えになるのが %3 回あります。答えをでたらめに"
+                           "並べると平均 %4 回で、%5～%6 回になるのが普通です。「%7」と答えるだけで当たりやすいので、")
+                    .arg(levelName(level))
+                    .arg(figures.answers)
+                    .arg(figures.repeats)
+                    .arg(QString::number(chance.expectedRepeats, 'f', 1))
+                    .arg(chance.repeatLow)
+                    .arg(chance.repeatHigh)
+                    .arg(many ? QStringLiteral("前の問題と同じ答え") : QStringLiteral("前の問題と違う答え"))
+                + advice);
+    }
+    if (!figures.longestRunLikeChance()) {
+        QString text;
+        if (figures.longestRun > chance.runHigh) {
+            text = QStringLiteral("%1の答えの並びに、同じ答えが %2 問続く所があります。答えをでたらめに並べると、最も長い"
+                                  "続きは %3～%4 問になるのが普通です。長い続きの中では「前の問題と同じ答え」と答えるだけで"
+                                  "当たるので、");
+        } else if (figures.longestRun > 1) {
+            text = QStringLiteral("%1の答えの並びで、同じ答えが続くのは長くても %2 問です。答えをでたらめに並べると、最も長い"
+                                  "続きは %3～%4 問になるのが普通です。同じ答えが %2 問続いたら次はほかの答えだと分かって"
+                                  "しまうので、");
+        } else {
+            text = QStringLiteral("%1の答えの並びには、同じ答えが続く所が一つもありません（どの答えも %2 問ずつ）。答えをでたらめに"
+                                  "並べると、最も長い続きは %3～%4 問になるのが普通です。どの問題の答えも前の問題と違うと"
+                                  "分かってしまうので、");
+        }
+        add(keyFileName(), level + 1, Severity::Warning,
+            text.arg(levelName(level)).arg(figures.longestRun).arg(chance.runLow).arg(chance.runHigh) + advice);
     }
 }
 
 void Checker::checkLevel(int level)
 {
     const QString file = questionFileName(level);
-    const std::optional<QList<RawLine>> raw = checkFile(file);
+    const std::optional<FileLines> raw = checkFile(file);
     if (!raw)
         return;
-    const int lineCount = int(raw->size());
+    const int lineCount = int(raw->lines.size());
     if (lineCount > kMaxQuestionLines) {
         add(file, kMaxQuestionLines + 1, Severity::Error,
             QStringLiteral("行が %1 行を超えています（%2 行）。クイズはこのファイルを読めません。")
@@ -652,7 +861,7 @@ CheckReport Checker::run()
         return m_report;
     }
 
-    if (const std::optional<QList<RawLine>> raw = checkFile(keyFileName()))
+    if (const std::optional<FileLines> raw = checkFile(keyFileName()))
         checkKeys(*raw);
     for (int level = 1; level <= kLevelCount; ++level)
         checkLevel(level);
@@ -671,9 +880,31 @@ CheckReport Checker::run()
 
 QString CheckFinding::toString() const
 {
-    const QString place = line > 0 ? QStringLiteral("%1:%2").arg(file).arg(line) : file;
-    return QStringLiteral("%1: %2: %3")
-        .arg(place, severity == Severity::Error ? QStringLiteral("エラー") : QStringLiteral("警告"), text);
+    const QString place = line > 0 ? QStringLiteral("%1:%2").arg(file, QString::number(line)) : file;
+    return visibleText(QStringLiteral("%1: %2: %3")
+                           .arg(place, severity == Severity::Error ? QStringLiteral("エラー") : QStringLiteral("警告"), text));
+}
+
+QString visibleText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : char32_t(c.unicode());
+        const QChar::Category category = QChar::category(code);
+        const bool hidden = category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph
+            || (!pair && c.isSurrogate());
+        if (hidden)
+            shown += QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += pair ? text.mid(i, 2) : QString(c);
+        if (pair)
+            ++i;
+    }
+    return shown;
 }
 
 CheckReport checkQuestionFolder(const QString &folder, const LineMeasure &measure)

@@ -22,9 +22,17 @@ struct CheckFinding
     Severity severity = Severity::Error;
     QString text;
 
-    // "Quendrilo-100.txt:5: エラー: …", as compilers print theirs.
+    // "Quendrilo-100.txt:5: エラー: …", as compilers print theirs: one line,
+    // whatever characters the file holds (see visibleText()).
     QString toString() const;
 };
+
+// The text with every character that would not show on a terminal line, or
+// would end, cut or rearrange it, written as <U+XXXX>: control characters
+// (U+0000 cuts a C string, CR and LF break the line), format characters
+// (byte-order marks, direction marks, zero-width spaces), line and
+// paragraph separators, and halves of surrogate pairs standing alone.
+QString visibleText(const QString &text);
 
 // What the questions' lines are measured with: the question box's font and
 // the width one line may take in it without wrapping, in pixels (see

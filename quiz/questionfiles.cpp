@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace quendrilo {
 
 namespace {
@@ -24,6 +26,60 @@ std::optional<int> endNumberField(const QString &line, int level)
     return field.toInt();
 }
 
+struct LineSpan
+{
+    qsizetype lines = 0; // in the whole file
+    qsizetype begin = -1; // where question k's first line begins; -1 beyond the file
+    qsizetype end = -1;   // after its fourth line's end; -1 to the file's end
+};
+
+// Counts the lines of a text of `length` code units and finds question k's
+// four lines in it. unitAt(i) is the i-th unit: a byte, or a UTF-16 unit.
+template<typename UnitAt>
+LineSpan findLines(qsizetype length, int k, UnitAt unitAt)
+{
+    const qsizetype firstLine = qsizetype(kLinesPerQuestion) * k - 3;
+    const qsizetype lastLine = qsizetype(kLinesPerQuestion) * k;
+    LineSpan span;
+    qsizetype begin = firstLine <= 1 ? 0 : -1;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = unitAt(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        if (c == u'\r' && i + 1 < length && unitAt(i + 1) == u'\n')
+            ++i;
+        ++span.lines;
+        if (span.lines == firstLine - 1)
+            begin = i + 1;
+        if (span.lines == lastLine)
+            span.end = i + 1;
+    }
+    if (length > 0) {
+        const char16_t last = unitAt(length - 1);
+        if (last != u'\r' && last != u'\n')
+            ++span.lines;
+    }
+    if (begin >= 0 && begin < length && firstLine >= 1)
+        span.begin = begin;
+    return span;
+}
+
+// The byte-order mark of a Unicode encoding (none for Windows-Japanese).
+QByteArray byteOrderMark(common::TextEncoding encoding)
+{
+    switch (encoding) {
+    case common::TextEncoding::Utf8:
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    case common::TextEncoding::Utf16LE:
+        return QByteArrayLiteral("\xFF\xFE");
+    case common::TextEncoding::Utf16BE:
+        return QByteArrayLiteral("\xFE\xFF");
+    case common::TextEncoding::Windows31J:
+        break;
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 QString dataFolder(const QString &appFolder)
@@ -33,17 +89,32 @@ QString dataFolder(const QString &appFolder)
 
 QString keyFilePath(const QString &appFolder)
 {
-    return dataFolder(appFolder) + QStringLiteral("/Quendrilo-xxx.txt");
+    return keyFileIn(dataFolder(appFolder));
 }
 
 QString questionFilePath(const QString &appFolder, int levelBase)
 {
-    return dataFolder(appFolder) + QStringLiteral("/Quendrilo-%1.txt").arg(levelBase);
+    return questionFileIn(dataFolder(appFolder), levelBase);
 }
 
 QString explanationFilePath(const QString &appFolder)
 {
-    return dataFolder(appFolder) + QStringLiteral("/Quendriloについて.txt");
+    return explanationFileIn(dataFolder(appFolder));
+}
+
+QString keyFileIn(const QString &questionFolder)
+{
+    return questionFolder + QStringLiteral("/Quendrilo-xxx.txt");
+}
+
+QString questionFileIn(const QString &questionFolder, int levelBase)
+{
+    return questionFolder + QStringLiteral("/Quendrilo-%1.txt").arg(levelBase);
+}
+
+QString explanationFileIn(const QString &questionFolder)
+{
+    return questionFolder + QStringLiteral("/Quendriloについて.txt");
 }
 
 QString soundPath(const QString &appFolder, const QString &fileName)
@@ -121,42 +192,47 @@ std::optional<QStringList> readQuestionLines(const QString &path, int k)
 
 std::optional<QStringList> questionLines(const QByteArray &bytes, int k)
 {
-    // Every line is counted, but only question k's lines are decoded: in
-    // both encodings the files come in, CR and LF bytes are line ends and
-    // nothing else. Lines end at CR, CR LF or LF, as everywhere in the suite.
-    const qsizetype firstLine = qsizetype(kLinesPerQuestion) * k - 3;
-    const qsizetype lastLine = qsizetype(kLinesPerQuestion) * k;
-    qsizetype lines = 0;
-    qsizetype sliceBegin = firstLine <= 1 ? 0 : -1;
-    qsizetype sliceEnd = -1;
+    // Every line is counted, but only question k's lines are decoded. Lines
+    // end at CR, CR LF or LF, as everywhere in the suite. In Windows-Japanese
+    // and UTF-8 a CR or LF byte is a line end and nothing else; UTF-16 is
+    // counted in its two-byte units, whose bytes may be 0x0D or 0x0A in any
+    // character (上 is 0A 4E, 」 is 0D 30).
+    const common::TextEncoding encoding = common::detectEncoding(bytes);
     const qsizetype size = bytes.size();
-    const char *data = bytes.constData();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        ++lines;
-        if (lines == firstLine - 1)
-            sliceBegin = i + 1;
-        if (lines == lastLine)
-            sliceEnd = i + 1;
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    LineSpan span;
+    if (!common::isUtf16(encoding)) {
+        span = findLines(size, k, [data](qsizetype i) { return char16_t(data[i]); });
+    } else {
+        // After the byte-order mark; an odd last byte is a character of its
+        // own to the decoder (U+FFFD), so it counts as one.
+        const qsizetype units = (size - 1) / 2;
+        const bool little = encoding == common::TextEncoding::Utf16LE;
+        span = findLines(units, k, [data, size, little](qsizetype i) {
+            const qsizetype at = 2 + 2 * i;
+            if (at + 1 >= size)
+                return char16_t(0xFFFD);
+            return little ? char16_t(data[at] | data[at + 1] << 8) : char16_t(data[at] << 8 | data[at + 1]);
+        });
+        const auto toBytes = [size](qsizetype unit) { return unit < 0 ? unit : std::min(size, 2 + 2 * unit); };
+        span.begin = toBytes(span.begin);
+        span.end = toBytes(span.end);
     }
-    const bool unterminatedLast = size > 0 && data[size - 1] != '\r' && data[size - 1] != '\n';
-    if (unterminatedLast)
-        ++lines;
-    if (lines > kMaxQuestionLines)
+    if (span.lines > kMaxQuestionLines)
         return std::nullopt;
-    if (sliceBegin < 0 || sliceBegin >= size || firstLine < 1)
+    if (span.begin < 0)
         return QStringList();
-    if (sliceEnd < 0)
-        sliceEnd = size;
-    const QByteArray slice = bytes.mid(sliceBegin, sliceEnd - sliceBegin);
+    if (span.end < 0)
+        span.end = size;
 
     // The file's encoding is decided on the whole file, as for every text
-    // file of the suite.
-    return common::splitLines(common::decodeText(slice, common::detectEncoding(bytes)));
+    // file of the suite. Only the file's first byte-order mark is one: a
+    // slice from further on is given one of its own, so that the decoder
+    // drops that and keeps a U+FEFF the question's text begins with.
+    QByteArray slice = bytes.mid(span.begin, span.end - span.begin);
+    if (span.begin > 0)
+        slice.prepend(byteOrderMark(encoding));
+    return common::splitLines(common::decodeText(slice, encoding));
 }
 
 bool questionInLevel(const AnswerKeys &keys, int level, int questionNo)

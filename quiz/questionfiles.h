@@ -18,12 +18,19 @@ inline constexpr int kLevelCount = 3;
 inline constexpr int kMaxQuestionLines = 32767;
 inline constexpr int kLinesPerQuestion = 4;
 
+// The question folder shipped next to the program, and the files in it.
 QString dataFolder(const QString &appFolder);
 QString keyFilePath(const QString &appFolder);
 // levelBase is 100, 200 or 300.
 QString questionFilePath(const QString &appFolder, int levelBase);
 QString explanationFilePath(const QString &appFolder);
 QString soundPath(const QString &appFolder, const QString &fileName);
+
+// The same files in a given question folder (questionfolder.h says which
+// one the quiz reads).
+QString keyFileIn(const QString &questionFolder);
+QString questionFileIn(const QString &questionFolder, int levelBase);
+QString explanationFileIn(const QString &questionFolder);
 
 // "初級", "中級", "上級" for levels 1-3.
 QString levelName(int level);

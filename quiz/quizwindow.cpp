@@ -221,6 +221,7 @@ bool QuizWindow::startUp()
     }
 
     m_appFolder = common::appFolderFrom(m_appFolderGiven);
+    m_questionFolder = questionFolderFor(m_appFolder);
     if (!loadAnswerKeys())
         return false;
 
@@ -232,16 +233,16 @@ bool QuizWindow::startUp()
 
 bool QuizWindow::loadAnswerKeys()
 {
-    const KeyFileResult result = parseAnswerKeys(common::readTextLines(keyFilePath(m_appFolder)));
+    const KeyFileResult result = parseAnswerKeys(common::readTextLines(keyFileIn(m_questionFolder.path)));
     switch (result.error) {
     case KeyFileResult::Error::None:
         m_round.setKeys(result.keys);
         return true;
     case KeyFileResult::Error::FolderMessage:
-        common::startupFailure(this, kAppTitle, kFolderMessage);
+        common::startupFailure(this, kAppTitle, namingFolder(kFolderMessage, m_questionFolder));
         return false;
     case KeyFileResult::Error::MissingKey:
-        common::startupFailure(this, kAppTitle, missingKeyMessage(result));
+        common::startupFailure(this, kAppTitle, namingFolder(missingKeyMessage(result), m_questionFolder));
         return false;
     }
     return false;
@@ -318,9 +319,9 @@ void QuizWindow::showQuestion(const Round::Step &step)
 {
     const int levelBase = 100 * step.level;
     const std::optional<QStringList> lines =
-        readQuestionLines(questionFilePath(m_appFolder, levelBase), step.questionNo - levelBase);
+        readQuestionLines(questionFileIn(m_questionFolder.path, levelBase), step.questionNo - levelBase);
     if (!lines) {
-        common::messageBox(this, kAppTitle, kFolderMessage);
+        common::messageBox(this, kAppTitle, namingFolder(kFolderMessage, m_questionFolder));
         setQuestionText(kQuestionFileNotice);
         m_round.questionUnreadable();
         return;
@@ -407,7 +408,7 @@ void QuizWindow::switchSound()
 void QuizWindow::showExplanation()
 {
     if (!m_explanationWindow)
-        m_explanationWindow = new ExplanationWindow(m_appFolder);
+        m_explanationWindow = new ExplanationWindow(m_questionFolder);
     common::showModeless(m_explanationWindow);
 }
 

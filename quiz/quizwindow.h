@@ -7,12 +7,14 @@
 // that opens the hidden pictures.
 //
 // The round, the stored record and the start-up rules live in the engine
-// Round (round.h), the files in questionfiles.h, the question box's measures
-// in questionbox.h; this class translates between the controls and them.
+// Round (round.h), the files in questionfiles.h and the folder they are read
+// from in questionfolder.h, the question box's measures in questionbox.h;
+// this class translates between the controls and them.
 
 #include "explanationwindow.h"
 #include "meadowpicturewindow.h"
 #include "questionfiles.h"
+#include "questionfolder.h"
 #include "round.h"
 #include "sunsetpicturewindow.h"
 #include "versionwindow.h"
@@ -71,6 +73,8 @@ public:
     bool pointerOnIntermediateLabel() const { return m_pointerOnIntermediateLabel; }
     const AnswerKeys &answerKeys() const { return m_round.keys(); }
     QString appFolder() const { return m_appFolder; }
+    // Where the questions are read from, decided at start-up.
+    const QuestionFolder &questionFolder() const { return m_questionFolder; }
     ExplanationWindow *explanationWindow() const { return m_explanationWindow; }
     VersionWindow *versionWindow() const { return m_versionWindow; }
     MeadowPictureWindow *meadowPicture() const { return m_meadowPicture; }
@@ -118,6 +122,7 @@ private:
     bool m_loaded = false; // only a loaded window writes the store back
     QString m_appFolderGiven;
     QString m_appFolder;
+    QuestionFolder m_questionFolder;
 
     Round m_round;
 

@@ -161,8 +161,8 @@ Round::Step Round::next()
         m_record.reached(level - 1) = m_questionNo;
         m_questionNo = m_record.reached(level);
     }
-    // After a question file failed mid-round the number counted on from
-    // belongs to another level; 初級 then starts at its first question.
+    // A 初級 number that is none of its questions (keys not set) starts the
+    // level at its first question.
     if (level == 1 && !questionInLevel(m_keys, 1, m_questionNo))
         m_questionNo = 101;
     m_levelBase = 100 * level;
@@ -176,7 +176,12 @@ Round::Step Round::next()
 
 void Round::questionUnreadable()
 {
+    // As at the round's end: 初級 is counted on from its stored number, so
+    // the player's place there is kept whichever level's file failed, and
+    // the new round scores from nothing.
     m_roundStep = 1;
+    m_questionNo = m_record.beginnerNo;
+    m_score = 0;
 }
 
 Round::Judgement Round::judge(int answer) const

@@ -90,7 +90,8 @@ public:
     // answer: the next question, or the round's end with its percentage.
     Step next();
     // The question file of the step just given could not be read: the next
-    // step starts the round again (with the next question number).
+    // step starts the round again, with 初級 counted on from its stored
+    // number as after a round's end, and the score starts from nothing.
     void questionUnreadable();
 
     struct Judgement

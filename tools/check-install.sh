@@ -10,7 +10,11 @@
 # - each program, started from its command on Qt's offscreen platform,
 #   opens its window and finds its data next to its real file: the launcher
 #   plays its tune, the quiz reads its answer keys without a start-up
-#   message.
+#   message;
+# - the question checker finds nothing in the installed questions, checks
+#   the folder the quiz reads when given none, and makes a user's own
+#   question folder once (--init); its manual page (English and Japanese)
+#   and the teachers' guide to the questions are installed and read whole.
 # Usage: tools/check-install.sh PREFIX
 #        tools/check-install.sh --from-build BUILD   (installs BUILD into a
 #                                                  temporary prefix first)
@@ -104,7 +108,7 @@ for entry in "${programs[@]}"; do
   # got as far as its window.
   home="$work/$command"
   mkdir -p "$home/config"
-  (cd "$home" && exec env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$home/config" \
+  (cd "$home" && exec env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$home/audio.raw" \
     QT_LOGGING_RULES="qt.qpa.backingstore.debug=true" "$bin" >"$home/out" 2>"$home/log") &
   pid=$!
@@ -137,14 +141,75 @@ for entry in "${programs[@]}"; do
 done
 
 # The question checker, where the build made it: from its command, without
-# a display, it finds nothing to report in the installed questions.
+# a display, it finds nothing to report in the installed questions; without
+# a folder it checks the installed ones while the user has none of their
+# own, and --init makes that folder as a copy of them, once.
 if [[ -e "$suite/quendrilo-check" ]]; then
+  check=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/check-data" "$prefix/bin/quendrilo-check")
+  own="$work/check-data/fennowick/Quendriloその２"
+  shipped="$(readlink -f "$suite/Quendriloその２")"
   if [[ "$(readlink -f "$prefix/bin/quendrilo-check")" == "$(readlink -f "$suite/quendrilo-check")" ]] \
-    && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quendrilo-check" "$suite/Quendriloその２" >"$work/check" 2>&1; then
+    && "${check[@]}" "$suite/Quendriloその２" >"$work/check" 2>&1; then
     pass "quendrilo-check finds nothing in the installed questions"
   else
     fail "quendrilo-check: $(head -3 "$work/check")"
   fi
+  out="$("${check[@]}" 2>&1)"
+  code=$?
+  if [[ $code == 0 && "$out" == "調べるフォルダー: $shipped（プログラムと一緒の問題。"* && "$(wc -l <<<"$out")" == 1 ]]; then
+    pass "quendrilo-check without a folder checks $shipped"
+  else
+    fail "quendrilo-check without a folder: exit $code, output '$out'"
+  fi
+  out="$("${check[@]}" --init 2>&1)"
+  code=$?
+  if [[ $code == 0 && "$out" == *"$own"* ]] && diff -r "$shipped" "$own" >/dev/null; then
+    pass "quendrilo-check --init copies the installed questions to $own"
+  else
+    fail "quendrilo-check --init: exit $code, output '$out'"
+  fi
+  echo "mine" >"$own/Quendrilo-100.txt"
+  out="$("${check[@]}" --init 2>&1)"
+  code=$?
+  if [[ $code == 1 && "$(cat "$own/Quendrilo-100.txt")" == mine ]]; then
+    pass "quendrilo-check --init leaves an existing folder as it is"
+  else
+    fail "quendrilo-check --init over an existing folder: exit $code, output '$out'"
+  fi
+  out="$("${check[@]}" 2>&1)"
+  code=$?
+  if [[ $code == 1 && "$out" == "調べるフォルダー: $own（自分の問題のフォルダー）"* ]]; then
+    pass "quendrilo-check without a folder checks the user's own"
+  else
+    fail "quendrilo-check with an own folder: exit $code, output '$out'"
+  fi
+
+  # The checker's own manual page, not a link to the suite's, in both
+  # languages, and the guide in both; each read whole (and the pages laid
+  # out without a warning where groff is there to do it).
+  for page in "$prefix/share/man/man1/quendrilo-check.1.gz" "$prefix/share/man/ja/man1/quendrilo-check.1.gz"; do
+    if [[ -f "$page" && ! -L "$page" ]] && gzip -t "$page" 2>/dev/null && zcat "$page" | grep -q -- '--init'; then
+      warnings=""
+      if command -v groff >/dev/null; then
+        warnings="$(zcat "$page" | groff -k -man -Tutf8 -ww -z 2>&1)"
+      fi
+      if [[ -z "$warnings" ]]; then
+        pass "manual page ${page#"$prefix/"}"
+      else
+        fail "manual page ${page#"$prefix/"}: $warnings"
+      fi
+    else
+      fail "no manual page of its own for quendrilo-check: $page"
+    fi
+  done
+  for guide in "$prefix/share/doc/fennowick/teachers-guide.ja.md.gz" "$prefix/share/doc/fennowick/teachers-guide.en.md.gz"; do
+    if gzip -t "$guide" 2>/dev/null && zcat "$guide" | grep -q 'quendrilo-check --init' \
+      && zcat "$guide" | grep -q 'Quendrilo-xxx.txt' && zcat "$guide" | grep -q 'UTF-16'; then
+      pass "teachers' guide ${guide#"$prefix/"}"
+    else
+      fail "no teachers' guide at $guide"
+    fi
+  done
 fi
 
 if [[ ${#versions[@]} == 5 && "$(printf '%s\n' "${versions[@]}" | sort -u | wc -l)" == 1 ]]; then

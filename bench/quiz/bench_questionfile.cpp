@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -57,6 +58,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configDir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configDir.path()));
+    // No question folder of the user's own takes the place of the one made
+    // here.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(configDir.path()));
     QApplication app(argc, argv);
 
     QTemporaryDir dir;
@@ -70,9 +74,13 @@ int main(int argc, char *argv[])
                   + "\r\n");
     std::printf("question file: %d lines, %lld bytes\n", quendrilo::kMaxQuestionLines, qlonglong(big.size()));
 
-    // The same questions in UTF-8: the whole file is checked as UTF-8.
+    // The same questions in UTF-8: the whole file is checked as UTF-8. And
+    // in UTF-16, counted in two-byte units.
     const QString utf8Path = folder + QStringLiteral("/utf8.txt");
     writeFile(utf8Path, common::decodeText(big).toUtf8());
+    const QString utf16Path = folder + QStringLiteral("/utf16.txt");
+    QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    writeFile(utf16Path, toUtf16.encode(common::decodeText(big)));
     const QString path = quendrilo::questionFilePath(folder, 100);
     for (const int k : {1, 4096, 8191}) {
         QElapsedTimer timer;
@@ -93,6 +101,16 @@ int main(int argc, char *argv[])
                 qFatal("read failed");
         }
         std::printf("readQuestionLines, UTF-8 file:     %6.2f ms per question\n",
+                    double(timer.nsecsElapsed()) / 1e6 / kRepeats);
+    }
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kRepeats; ++i) {
+            if (!quendrilo::readQuestionLines(utf16Path, 8191))
+                qFatal("read failed");
+        }
+        std::printf("readQuestionLines, UTF-16 file:    %6.2f ms per question\n",
                     double(timer.nsecsElapsed()) / 1e6 / kRepeats);
     }
 

@@ -60,6 +60,32 @@ inline QByteArray windowsText(const QStringList &lines)
     return common::encodeWindows31J(text);
 }
 
+// Lines joined with CR LF in the given encoding; UTF-16 begins with its
+// byte-order mark, as an editor saves "Unicode" text.
+inline QByteArray encodedText(const QStringList &lines, common::TextEncoding encoding)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    switch (encoding) {
+    case common::TextEncoding::Windows31J:
+        return common::encodeWindows31J(text);
+    case common::TextEncoding::Utf8:
+        return text.toUtf8();
+    case common::TextEncoding::Utf16LE:
+    case common::TextEncoding::Utf16BE:
+        break;
+    }
+    const bool little = encoding == common::TextEncoding::Utf16LE;
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : std::as_const(text)) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes.append(little ? low : high).append(little ? high : low);
+    }
+    return bytes;
+}
+
 // The first line of a question: what the tests look for on screen.
 inline QString questionTitle(int questionNo)
 {

@@ -61,6 +61,7 @@ private slots:
     void score();
     void judging_data();
     void judging();
+    void unreadableQuestionRestartsTheRound_data();
     void unreadableQuestionRestartsTheRound();
     void soundSwitch();
     void startUp_data();
@@ -241,21 +242,64 @@ void TestRound::judging()
     QCOMPARE(round.roundStep(), steps + 1);
 }
 
+void TestRound::unreadableQuestionRestartsTheRound_data()
+{
+    QTest::addColumn<QuizRecord>("record");
+    QTest::addColumn<int>("failingStep");     // the round step whose file fails
+    QTest::addColumn<int>("failedQuestion");  // the question it was to show
+    QTest::addColumn<int>("restartQuestion"); // the first question of the round after it
+
+    // A first run asks 101-106 and stores 107 on leaving 初級; the next round
+    // counts on from there, as after a round's end.
+    QTest::newRow("中級 file, first run") << QuizRecord{} << 7 << 201 << 108;
+    QTest::newRow("中級 file, its last step") << QuizRecord{} << 11 << 205 << 108;
+    QTest::newRow("上級 file, first run") << QuizRecord{} << 12 << 301 << 108;
+    QTest::newRow("上級 file, the last step") << QuizRecord{} << 15 << 304 << 108;
+    // 105-108 and, wrapped, 101-102 are asked; 103 is stored.
+    QTest::newRow("中級 file, after a wrap") << stored(104, 203, 302) << 7 << 203 << 104;
+    QTest::newRow("上級 file, after a wrap") << stored(104, 203, 302) << 12 << 302 << 104;
+    // In 初級 itself the round counts on from the question on screen.
+    QTest::newRow("初級 file, first step") << QuizRecord{} << 1 << 101 << 102;
+    QTest::newRow("初級 file, last step") << stored(104, 203, 302) << 6 << 102 << 103;
+    QTest::newRow("初級 file, at the level's end") << stored(107, 203, 302) << 1 << 108 << 101;
+}
+
 void TestRound::unreadableQuestionRestartsTheRound()
 {
-    Round round = started(QuizRecord{});
-    for (int i = 0; i < 7; ++i)
+    QFETCH(QuizRecord, record);
+    QFETCH(int, failingStep);
+    QFETCH(int, failedQuestion);
+    QFETCH(int, restartQuestion);
+
+    Round round = started(record);
+    for (int i = 1; i < failingStep; ++i) {
         round.next();
-    QCOMPARE(round.questionNo(), 201);
+        round.count(round.judge(1)); // Ｏ and １ score on some questions
+    }
+    QVERIFY(failingStep == 1 || round.score() > 0);
+    const Round::Step failed = round.next();
+    QCOMPARE(failed.questionNo, failedQuestion);
+    const int storedBeginner = round.record().beginnerNo;
     round.questionUnreadable();
     QCOMPARE(round.roundStep(), 1);
-    // The number counted on from (202) is no 初級 question: 初級 starts at
-    // its first.
+    QCOMPARE(round.score(), 0);
+    // The 初級 place is kept, not set back to the level's first question.
+    QCOMPARE(round.record().beginnerNo, storedBeginner);
+
     const Round::Step step = round.next();
     QCOMPARE(step.roundStep, 1);
     QCOMPARE(step.level, 1);
-    QCOMPARE(step.questionNo, 101);
-    QCOMPARE(round.record().beginnerNo, 101);
+    QCOMPARE(step.questionNo, restartQuestion);
+    QCOMPARE(round.record().beginnerNo, restartQuestion);
+
+    // Past 初級, the same question as the round after a completed one.
+    if (failingStep > kBeginnerSteps) {
+        Round completed = started(record);
+        for (int i = 0; i < kRoundLength; ++i)
+            completed.next();
+        QVERIFY(completed.next().roundEnd);
+        QCOMPARE(completed.next().questionNo, restartQuestion);
+    }
 }
 
 void TestRound::soundSwitch()

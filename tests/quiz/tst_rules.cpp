@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using namespace quendrilo;
 using namespace quiztest;
 
@@ -56,6 +58,11 @@ void TestQuizRules::paths()
              QStringLiteral("/opt/q/Quendriloその２/Quendriloについて.txt"));
     QCOMPARE(soundPath(QStringLiteral("/opt/q"), QStringLiteral("PINPON.WAV")),
              QStringLiteral("/opt/q/サウンド/PINPON.WAV"));
+    // The same names in whichever question folder the quiz reads.
+    QCOMPARE(keyFileIn(QStringLiteral("/home/t/.local/share/fennowick/Quendriloその２")),
+             QStringLiteral("/home/t/.local/share/fennowick/Quendriloその２/Quendrilo-xxx.txt"));
+    QCOMPARE(questionFileIn(QStringLiteral("/q"), 300), QStringLiteral("/q/Quendrilo-300.txt"));
+    QCOMPARE(explanationFileIn(QStringLiteral("/q")), QStringLiteral("/q/Quendriloについて.txt"));
 }
 
 void TestQuizRules::version()
@@ -190,6 +197,38 @@ void TestQuizRules::questionLines_data()
     QTest::newRow("lone CR and LF mixed") << QByteArray("1\r2\n3\r\n4\r5\n\n7\r8") << 2
                                           << QStringList{QStringLiteral("5"), QString(), QStringLiteral("7"), QStringLiteral("8")};
     QTest::newRow("empty file") << QByteArray() << 1 << QStringList();
+    // A U+FEFF that a question's text begins with is text: only the file's
+    // first one is its byte-order mark.
+    QTest::newRow("UTF-8 with BOM, U+FEFF begins question 2")
+        << QByteArray("\xef\xbb\xbf" "1\n2\n3\n4\n\xef\xbb\xbf" "5\n") << 2 << QStringList{QStringLiteral("\uFEFF" "5")};
+
+    // UTF-16 is counted in two-byte units: 上 (U+4E0A) and 」 (U+300D) hold
+    // the bytes of LF and CR, and U+0A0D both.
+    const QStringList wide{QStringLiteral("「上」"), QStringLiteral("上上"), QStringLiteral("」」"), QString(),
+                           QStringLiteral("問二「上」"), QStringLiteral("\u0A0D"), QStringLiteral("上級」"), QStringLiteral("終")};
+    for (const auto &[name, encoding] : {std::pair{"little endian", common::TextEncoding::Utf16LE},
+                                         std::pair{"big endian", common::TextEncoding::Utf16BE}}) {
+        const QByteArray bytes = encodedText(wide, encoding);
+        QTest::addRow("UTF-16 %s, question 1", name) << bytes << 1 << wide.mid(0, 4);
+        QTest::addRow("UTF-16 %s, question 2", name) << bytes << 2 << wide.mid(4, 4);
+        QTest::addRow("UTF-16 %s, beyond the file", name) << bytes << 3 << QStringList();
+        // An odd last byte is a character of its own, which the decoder
+        // shows as U+FFFD.
+        QTest::addRow("UTF-16 %s, odd last byte", name)
+            << bytes + "x" << 3 << QStringList{QStringLiteral("\uFFFD")};
+        QTest::addRow("UTF-16 %s, U+FEFF begins question 2", name)
+            << encodedText(QStringList{wide.mid(0, 4)} + QStringList{QStringLiteral("\uFEFF問")}, encoding) << 2
+            << QStringList{QStringLiteral("\uFEFF問")};
+        // Half a surrogate pair alone stands for no character.
+        QTest::addRow("UTF-16 %s, lone surrogate", name)
+            << encodedText({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                            QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("\U0001F600")},
+                           encoding)
+            << 2 << QStringList{QStringLiteral("\uFFFDx"), QStringLiteral("\U0001F600")};
+    }
+    QTest::newRow("UTF-16 lines ending in CR, CR LF and LF")
+        << QByteArray("\xFF\xFE" "1\0\r\0" "2\0\r\0\n\0" "3\0\n\0" "4\0\r\0" "5\0\n\0\n\0" "7\0", 28) << 2
+        << QStringList{QStringLiteral("5"), QString(), QStringLiteral("7")};
     QTest::newRow("record of five lines shifts the next")
         << windowsText(QStringList{QStringLiteral("余分")} + twelve) << 2 << QStringList{twelve.mid(3, 4)};
 }
@@ -231,6 +270,18 @@ void TestQuizRules::questionFileSizeLimit()
     QVERIFY(!readQuestionLines(path, 1));
     writeFile(path, lfOnly);
     QVERIFY(readQuestionLines(path, 1));
+
+    // In UTF-16 the lines are counted in characters: a file whose every
+    // character holds an LF byte is no longer for that.
+    const QStringList wide(kMaxQuestionLines, QStringLiteral("上上"));
+    for (const common::TextEncoding encoding : {common::TextEncoding::Utf16LE, common::TextEncoding::Utf16BE}) {
+        writeFile(path, encodedText(wide, encoding));
+        const std::optional<QStringList> lastWide = readQuestionLines(path, kMaxQuestionLines / 4);
+        QVERIFY(lastWide);
+        QCOMPARE(*lastWide, wide.mid(0, 4));
+        writeFile(path, encodedText(wide + QStringList{QStringLiteral("上")}, encoding));
+        QVERIFY(!readQuestionLines(path, 1));
+    }
 
     // Garbage reads as some text, never as a failure or a hang.
     QByteArray garbage;

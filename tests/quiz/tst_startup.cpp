@@ -518,6 +518,12 @@ void TestQuizStartup::explanation_data()
         << windowsText({QStringLiteral("遊び方"), QString(), QStringLiteral("「開始」を押します。")})
         << "遊び方\n\n「開始」を押します。\n" << false;
     QTest::newRow("UTF-8 with LF, F1") << QByteArray("一行目\n二行目") << "一行目\n二行目\n" << true;
+    QTest::newRow("UTF-16, little endian")
+        << encodedText({QStringLiteral("「上級」の遊び方"), QStringLiteral("２行目")}, common::TextEncoding::Utf16LE)
+        << "「上級」の遊び方\n２行目\n" << true;
+    QTest::newRow("UTF-16, big endian")
+        << encodedText({QStringLiteral("「上級」の遊び方"), QStringLiteral("２行目")}, common::TextEncoding::Utf16BE)
+        << "「上級」の遊び方\n２行目\n" << false;
     QTest::newRow("empty file") << QByteArray() << "" << true;
     // Bytes no code page can read show as they decode, two lines here.
     QTest::newRow("binary garbage") << QByteArray("\x01\xff\xfe\x0a\x9f\xfc", 6)

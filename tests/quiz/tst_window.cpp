@@ -100,6 +100,8 @@ private slots:
     void skippingWithoutAnswering();
     void questionFileMissing();
     void questionOfOneLongLine();
+    void questionsInUtf16_data();
+    void questionsInUtf16();
     void questionBoxAsDefined();
 
 private:
@@ -436,13 +438,16 @@ void TestQuizWindow::questionFileMissing()
     QCOMPARE(shown(), QStringLiteral("「Quendriloその２」の中に，「Quendrilo‐100」「Quendrilo‐200」「Quendrilo‐300」"
                                      "があるか確認してください。"));
     QCOMPARE(m_quiz->window()->roundStep(), 1);
-    // The next click starts over at round step 1. The number it counts on
-    // from (202) is no 初級 question, so 初級 starts at its first.
+    // The next click starts over at round step 1, with 初級 counted on from
+    // its stored number (107 after 101-106), as after a round's end: the
+    // player's place there is kept, in the window and in the store.
     next();
     QCOMPARE(m_quiz->window()->startButton->text(), QStringLiteral("問題 1"));
-    QCOMPARE(m_quiz->window()->questionNo(), 101);
-    QCOMPARE(shown(), shownQuestion(101));
-    QCOMPARE(m_quiz->window()->saved(1), 101);
+    QCOMPARE(m_quiz->window()->questionNo(), 108);
+    QCOMPARE(shown(), shownQuestion(108));
+    QCOMPARE(m_quiz->window()->saved(1), 108);
+    m_quiz->window()->close();
+    QCOMPARE(storedValues().at(0), 108);
 }
 
 void TestQuizWindow::questionOfOneLongLine()
@@ -459,6 +464,41 @@ void TestQuizWindow::questionOfOneLongLine()
     for (QTextBlock block = shownDocument->begin(); block.isValid(); block = block.next())
         QVERIFY(block.length() - 1 <= common::kLongestShownLine);
     QCOMPARE(shown().remove(QLatin1Char('\n')).remove(QLatin1Char('\r')), QString::fromLatin1(line));
+    QVERIFY(m_quiz->messages().records().isEmpty());
+}
+
+void TestQuizWindow::questionsInUtf16_data()
+{
+    QTest::addColumn<int>("encodingValue");
+    QTest::newRow("little endian") << int(common::TextEncoding::Utf16LE);
+    QTest::newRow("big endian") << int(common::TextEncoding::Utf16BE);
+}
+
+void TestQuizWindow::questionsInUtf16()
+{
+    QFETCH(int, encodingValue);
+    const auto encoding = common::TextEncoding(encodingValue);
+
+    // 上 (U+4E0A) and 」 (U+300D) carry the bytes of LF and CR, which are
+    // no line ends in UTF-16; the key file is UTF-16 too.
+    QStringList lines;
+    for (int k = 1; k <= kCount1; ++k)
+        lines << QStringLiteral("「上」の問題%1です").arg(100 + k) << QStringLiteral("（上級ではない」") << QString()
+              << QStringLiteral("上上上");
+    writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-100.txt")), encodedText(lines, encoding));
+    writeFile(m_quiz->folder().dataPath(QStringLiteral("Quendrilo-xxx.txt")),
+              encodedText({QStringLiteral("%1%2%3").arg(101 + kCount1).arg(201 + kCount2).arg(301 + kCount3), kKeys1,
+                           kKeys2, kKeys3},
+                          encoding));
+    m_quiz->start();
+    QCOMPARE(m_quiz->window()->answerKeys().levelEnd[1], 101 + kCount1);
+    for (int k = 1; k <= kBeginnerSteps; ++k) {
+        next();
+        QCOMPARE(m_quiz->window()->questionNo(), 100 + k);
+        QCOMPARE(shown(), lines.mid(4 * (k - 1), 4).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        answer(true);
+        QCOMPARE(m_quiz->window()->score(), k);
+    }
     QVERIFY(m_quiz->messages().records().isEmpty());
 }
 
