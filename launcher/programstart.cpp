@@ -5,6 +5,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,6 +48,11 @@ void closeAllButStandardOnExec()
     if (*folder && chdir(folder) != 0)
         reportAndEnd(report, errno);
     closeAllButStandardOnExec();
+    // A broken pipe ends a program by default; a launcher that ignores the
+    // signal must not hand that on.
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &byDefault, nullptr);
     char *const arguments[] = {const_cast<char *>(program), nullptr};
     execv(program, arguments);
     reportAndEnd(report, errno);

@@ -4,7 +4,8 @@
 // launcher's but the standard input and outputs. The launcher holds files,
 // sockets and pipes that libraries open without close-on-exec (the sound it
 // is playing, its audio output); a program that inherited them would keep
-// them open for its whole life.
+// them open for its whole life. Signals the launcher ignores stay ignored
+// in the program, but for a broken pipe, which ends a program as usual.
 
 #include <QString>
 

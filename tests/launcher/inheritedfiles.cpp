@@ -1,8 +1,9 @@
 // A stand-in for one of the suite's programs, started by the launcher in
 // the tests: writes what it was started with to "inherited.txt" beside
 // itself, and ends. A line per open descriptor ("fd 3 /path/of/the/file"),
-// listed before it opens anything itself, then its working folder
-// ("folder /path").
+// listed before it opens anything itself, then the signals it was started
+// ignoring, as the kernel shows them ("ignored 0000000000001000", a bit per
+// signal), and last its working folder ("folder /path").
 
 #include <dirent.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int main(int, char *argv[])
@@ -27,6 +29,14 @@ int main(int, char *argv[])
             lines += std::string("fd ") + entry->d_name + ' ' + target + '\n';
         }
         closedir(descriptors);
+    }
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, "SigIgn:", 7) == 0)
+                lines += std::string("ignored ") + (line + 7 + std::strspn(line + 7, " \t"));
+        }
+        std::fclose(status);
     }
     char folder[PATH_MAX] = {};
     if (getcwd(folder, sizeof folder))

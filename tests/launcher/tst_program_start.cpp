@@ -15,19 +15,24 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 using namespace launchertest;
 
 namespace {
 
-// What the stand-in wrote: its descriptors ("fd 3 /path") and its folder.
+// What the stand-in wrote: its descriptors ("fd 3 /path"), the signals it
+// ignores (bit n - 1 for signal n) and its folder.
 struct Inherited
 {
     QStringList descriptors;
+    quint64 ignoredSignals = 0;
     QString folder;
 };
 
@@ -40,6 +45,8 @@ std::optional<Inherited> readInherited(const QString &report)
     for (const QString &line : *lines) {
         if (line.startsWith(QLatin1String("fd ")))
             inherited.descriptors << line.mid(3);
+        else if (line.startsWith(QLatin1String("ignored ")))
+            inherited.ignoredSignals = line.mid(8).toULongLong(nullptr, 16);
         else if (line.startsWith(QLatin1String("folder ")))
             inherited.folder = line.mid(7);
     }
@@ -89,11 +96,15 @@ private slots:
     void inheritsNothing();
     void startsOrSaysNot_data();
     void startsOrSaysNot();
+    void signalsTheProgramIgnores_data();
+    void signalsTheProgramIgnores();
 
 private:
     // Veskalind's place in the suite folder taken by the stand-in.
     void placeStandIn(const QString &path);
     QList<int> m_held; // descriptors the test opened as the libraries do
+    int m_ignoredSignal = 0; // a signal the test ignores, and what it did before
+    struct sigaction m_signalBefore = {};
 };
 
 void TestProgramStart::init()
@@ -107,6 +118,8 @@ void TestProgramStart::cleanup()
     for (int fd : std::as_const(m_held))
         close(fd);
     m_held.clear();
+    if (m_ignoredSignal)
+        sigaction(std::exchange(m_ignoredSignal, 0), &m_signalBefore, nullptr);
     closeEverything();
 }
 
@@ -192,6 +205,34 @@ void TestProgramStart::startsOrSaysNot()
         QVERIFY(!QFileInfo::exists(m_suite.filePath(shellMade)));
         QVERIFY(!QFileInfo::exists(QDir(workingFolder).filePath(shellMade)));
     }
+}
+
+void TestProgramStart::signalsTheProgramIgnores_data()
+{
+    QTest::addColumn<int>("signal"); // ignored by the launcher
+    QTest::addColumn<bool>("ignoredByProgram");
+    // A broken pipe ends a program, whatever the launcher does with it.
+    QTest::newRow("broken pipe") << SIGPIPE << false;
+    // A launcher started so as to outlive its terminal hands that on.
+    QTest::newRow("hang-up") << SIGHUP << true;
+}
+
+void TestProgramStart::signalsTheProgramIgnores()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, ignoredByProgram);
+    const QString program = m_suite.filePath(QString::fromUtf8(kProgramFiles[kVeskalind]));
+    placeStandIn(program);
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    QCOMPARE(sigaction(signal, &ignore, &m_signalBefore), 0);
+    m_ignoredSignal = signal;
+
+    QVERIFY(tollimark::startProgram(program, m_suite.path()));
+    std::optional<Inherited> inherited;
+    QTRY_VERIFY((inherited = readInherited(m_suite.filePath(QStringLiteral("inherited.txt"))))
+                && !inherited->folder.isEmpty());
+    QCOMPARE(bool(inherited->ignoredSignals & (quint64(1) << (signal - 1))), ignoredByProgram);
 }
 
 QTEST_MAIN(TestProgramStart)
