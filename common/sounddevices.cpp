@@ -1,5 +1,6 @@
 #include "sounddevices.h"
 
+#include "bytenames.h"
 #include "miditune.h"
 #include "sdlmixer.h"
 #include "sound.h"
@@ -71,12 +72,12 @@ public:
         }
         const QFileInfo info(path);
         if (!info.exists() || !info.isFile()) {
-            text = QStringLiteral("サウンド ファイルが見つかりません: %1").arg(path);
+            text = QStringLiteral("サウンド ファイルが見つかりません: %1").arg(shownPath(path));
             return SoundFileNotFound;
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            text = QStringLiteral("サウンド ファイルを読み取れません: %1").arg(path);
+            text = QStringLiteral("サウンド ファイルを読み取れません: %1").arg(shownPath(path));
             return SoundFileNotFound;
         }
         const QByteArray head = file.read(4);
@@ -90,14 +91,15 @@ public:
         const bool wave = kind == SoundFileKind::Wav;
         if ((wave || kind == SoundFileKind::Aiff) && !(wave ? isWellFormedWav(file) : isWellFormedAiff(file))) {
             text = QStringLiteral("このサウンド ファイルは再生できません: %1 (%2 の見出しが正しくありません)")
-                       .arg(path, wave ? QStringLiteral("WAV") : QStringLiteral("AIFF"));
+                       .arg(shownPath(path), wave ? QStringLiteral("WAV") : QStringLiteral("AIFF"));
             return SoundCannotDecode;
         }
 
         m_sdl->ClearError();
         Mix_Music *music = m_sdl->Mix_LoadMUS(QFile::encodeName(path).constData());
         if (!music) {
-            text = QStringLiteral("このサウンド ファイルは再生できません: %1%2").arg(path, audioLibraryReason(m_sdl));
+            text = QStringLiteral("このサウンド ファイルは再生できません: %1%2")
+                       .arg(shownPath(path), audioLibraryReason(m_sdl));
             return SoundCannotDecode;
         }
         auto device = std::make_shared<SoundDevice>();
@@ -216,7 +218,7 @@ private:
         file.seek(0);
         const QByteArray midi = file.readAll();
         if (!isWellFormedMidi(midi)) {
-            text = QStringLiteral("この MIDI ファイルは壊れているため再生できません: %1").arg(path);
+            text = QStringLiteral("この MIDI ファイルは壊れているため再生できません: %1").arg(shownPath(path));
             return SoundCannotDecode;
         }
         const QString font = generalMidiSoundFont();
