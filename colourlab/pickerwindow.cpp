@@ -8,6 +8,7 @@
 #include "picture.h"
 #include "picturebox.h"
 
+#include "common/ui/fonts.h"
 #include "common/ui/keyboardaccess.h"
 #include "common/ui/messages.h"
 #include "common/ui/pictures.h"
@@ -38,6 +39,8 @@ PickerWindow::PickerWindow(ColourLabWindows &windows, QWidget *parent)
     setWindowTitle(QStringLiteral("Drubenor"));
     common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
     common::closeOnEscape(this);
+    // The drive, folder and file lists have no font of their own.
+    setFont(common::defaultWindowFont());
     common::resizeTwips(this, 7230, 4230);
     common::placeAtDesignPosition(this, QPoint(common::px(2460), common::px(435)));
 

@@ -102,6 +102,8 @@ void QuizWindow::buildControls()
     setWindowIcon(common::suiteIcon(kIconResource));
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kWindowBack));
+    // "開始" and the level labels have no font of their own.
+    setFont(common::defaultWindowFont());
     common::fixSize(this, QSize(common::px(4680), common::px(3204)));
     setMouseTracking(true);
 

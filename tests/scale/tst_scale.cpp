@@ -126,7 +126,7 @@ void TestScale::windowsInsideTheScreen_data()
         return static_cast<QWidget *>(nullptr);
     });
     QTest::newRow("about picture") << plain([] { return new tollimark::AboutPictureWindow; });
-    QTest::newRow("quiz version") << plain([] { return new quendrilo::VersionWindow; });
+    QTest::newRow("quiz version") << plain([] { return new quendrilo::VersionWindow(1); });
     QTest::newRow("meadow picture") << plain([] { return new quendrilo::MeadowPictureWindow; });
     QTest::newRow("sunset picture") << plain([] { return new quendrilo::SunsetPictureWindow; });
     QTest::newRow("drill") << plain([] { return new brenquist::DrillWindow; });
@@ -196,7 +196,7 @@ void TestScale::picturesCarryDetail_data()
         });
     };
     QTest::newRow("quiz version icon") << WindowMaker([](TestScale *test) {
-        auto *window = new quendrilo::VersionWindow;
+        auto *window = new quendrilo::VersionWindow(1);
         test->m_windows << window;
         common::showModeless(window);
         return static_cast<QWidget *>(window->icon);

@@ -221,11 +221,12 @@ QByteArray TestByteNames::layOut(const Layout &layout)
             return {};
     }
 
-    // The picker's pictures: one in the suite folder, one in a folder of it.
+    // The picker's pictures: one in the suite folder, one in a folder of it
+    // (a bitmap under a GIF name: Qt writes no GIF, and the content decides).
     const QByteArray pictureFolder = suite + '/' + nameBytes(kPictureFolder, layout.suiteFolder);
     if (!bytefolders::writeFile(suite + '/' + nameBytes(kPicture, layout.texts), pictureBytes("jpeg"))
         || !bytefolders::makeFolder(pictureFolder)
-        || !bytefolders::writeFile(pictureFolder + '/' + nameBytes(kSecondPicture, layout.texts), pictureBytes("gif")))
+        || !bytefolders::writeFile(pictureFolder + '/' + nameBytes(kSecondPicture, layout.texts), pictureBytes("bmp")))
         return {};
     m_suite = suite;
     return suite;
@@ -364,11 +365,13 @@ void TestByteNames::checker()
     QVERIFY(!suite.isEmpty());
     const QByteArray check = suite + "/quendrilo-check";
     const QByteArray questions = nameBytes(kQuestionFolder, layout.questions);
+    // A runtime folder as a desktop session has one (Qt warns without it).
+    const QList<QByteArray> checkerEnvironment{"XDG_RUNTIME_DIR=" + runtimeFolder()};
 
     // As the teachers' section says: in the suite folder, the question
     // folder's name; and the suite folder given whole.
     for (const auto &[folder, place] : {std::pair{questions, suite}, std::pair{suite, QByteArray("/")}}) {
-        const bytefolders::Run run = bytefolders::runProgram(check, {folder}, place);
+        const bytefolders::Run run = bytefolders::runProgram(check, {folder}, place, checkerEnvironment);
         QVERIFY2(run.finished, folder.constData());
         QCOMPARE(run.output, QByteArray());
         QCOMPARE(run.exitCode, 0);
@@ -376,7 +379,7 @@ void TestByteNames::checker()
 
     // A folder that is not there is named as the user knows it.
     const QByteArray missing = suite + '/' + nameBytes(u"ない"_qs, layout.suiteFolder);
-    const bytefolders::Run run = bytefolders::runProgram(check, {missing}, "/");
+    const bytefolders::Run run = bytefolders::runProgram(check, {missing}, "/", checkerEnvironment);
     QCOMPARE(run.exitCode, 2);
     const QString output = QString::fromUtf8(run.output);
     QVERIFY2(output.contains(common::shownName(rowFolder()) + u"/学習ソフト/ない: エラー: フォルダーを読めません。"_qs),
@@ -417,8 +420,10 @@ void TestByteNames::pickerInChild(const Layout &)
         QVERIFY(qAbs(QColor(picker.pictureBox->picture().pixel(8, 6)).blue() - kPictureColour.blue()) < 8);
     };
     choose(kPicture);
-    if (QTest::currentTestFailed())
+    if (QTest::currentTestFailed()) {
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
         return;
+    }
 
     // Into the pictures' folder by its decoded name.
     const QList<QTreeWidgetItem *> folders =
@@ -428,7 +433,7 @@ void TestByteNames::pickerInChild(const Layout &)
     QCOMPARE(picker.folderList->path(), common::shownName(suite) + u'/' + kPictureFolder);
     picker.pictureBox->setPicture(QImage());
     choose(kSecondPicture);
-    QCOMPARE(m_messages.size(), 0);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
 }
 
 // ---- Where a name cannot be used ---------------------------------------------
@@ -438,11 +443,11 @@ void TestByteNames::pickerInChild(const Layout &)
 // and ends.
 void TestByteNames::nowhereForLinks()
 {
-    const QList<QByteArray> nowhere{"XDG_RUNTIME_DIR=/nonexistent-runtime", "TMPDIR=/nonexistent-temporary"};
+    const QList<QByteArray> nowhere{"XDG_RUNTIME_DIR=/dev/null/runtime", "TMPDIR=/dev/null/temporary"};
     if (childrun::inChild()) {
         const QString problem = common::appFolderProblem();
         QVERIFY2(problem.contains(common::shownName(ownFolder()) + u"」は、名前が UTF-8 でない文字"_qs), qPrintable(problem));
-        QVERIFY2(problem.contains(u"「/nonexistent-temporary」"_qs), qPrintable(problem));
+        QVERIFY2(problem.contains(u"「/dev/null/temporary」"_qs), qPrintable(problem));
         QCOMPARE(common::appFolder(), QString());
         return;
     }
