@@ -8,9 +8,8 @@
 // from then on the program runs silent and its handlers go on. An output
 // can also go away under a running program (its sound server restarted, a
 // device unplugged): the next sound opens a new one, and while none can be
-// opened, the same rule holds. A sound file
-// that cannot be opened on a working output stops the handler that wanted
-// it, as always. The sequence only reports; the window that wanted the sound
+// opened, the same rule holds. A sound file that cannot be opened on a
+// working output stops the handler that wanted it, as always. The sequence only reports; the window that wanted the sound
 // shows the report (playSoundOrReport in ui/messages.h).
 
 #include <QString>
