@@ -134,7 +134,10 @@ for entry in "${checks[@]}"; do
   : >"$report"
   rm -f "$work/go"
   program_started=$SECONDS
-  (cd "$suite" && env QT_QPA_PLATFORM=wayland QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=fennowickprobe \
+  # QT_IM_MODULE: Qt 6.4's Wayland input method crashes on a compositor
+  # with no seat, as this headless one is, when a text box is clicked; a
+  # desktop always has one.
+  (cd "$suite" && env QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=fennowickprobe \
     FENNOWICK_PROBE_REPORT="$report" FENNOWICK_PROBE_OPEN="$open" FENNOWICK_PROBE_GO="$work/go" \
     SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$work/config" timeout 90 "./$program") >"$work/out" 2>&1 &
   pid=$!

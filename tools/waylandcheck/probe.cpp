@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QKeyEvent>
@@ -28,6 +29,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -59,7 +62,7 @@ QList<QWidget *> shownWindows()
     QList<QWidget *> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()
-            && !(w->windowFlags() & Qt::Popup) && w->windowType() != Qt::ToolTip)
+            && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
             windows << w;
     }
     return windows;
@@ -141,6 +144,7 @@ void probe()
     }
     waitFor([] { return false; }, 500);
     const QString open = qEnvironmentVariable("FENNOWICK_PROBE_OPEN");
+    QList<QWidget *> openedFrom; // the windows shown before the second one opened
     if (!open.isEmpty()) {
         QWidget *control = nullptr;
         for (QWidget *w : QApplication::allWidgets()) {
@@ -152,7 +156,8 @@ void probe()
             QCoreApplication::exit(1);
             return;
         }
-        const qsizetype before = shownWindows().size();
+        openedFrom = shownWindows();
+        const qsizetype before = openedFrom.size();
         control->setFocus(Qt::TabFocusReason);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -168,10 +173,21 @@ void probe()
     const QList<QWidget *> windows = shownWindows();
     for (QWidget *w : windows)
         report(QStringLiteral("shown %1 %2").arg(describe(w), sizeText(w->size())));
+    // The window opened is alone on the screen while the check takes its
+    // screenshot; the others come back after.
+    const QList<QWidget *> hidden = openedFrom;
+    for (QWidget *w : hidden)
+        w->hide();
+    if (!hidden.isEmpty())
+        waitFor([] { return false; }, 300);
     report(QStringLiteral("shown"));
     const QString go = qEnvironmentVariable("FENNOWICK_PROBE_GO");
     if (!go.isEmpty())
         waitFor([&go] { return QFile::exists(go); }, 20000);
+    for (QWidget *w : hidden)
+        w->show();
+    if (!hidden.isEmpty())
+        waitFor([&] { return shownWindows().size() == windows.size(); }, 5000);
 
     bool ok = true;
     for (QWidget *w : windows) {
@@ -203,8 +219,19 @@ public:
             return nullptr;
         g_reportPath = qEnvironmentVariable("FENNOWICK_PROBE_REPORT");
         auto *owner = new QObject;
-        // Runs once the program's event loop has started.
-        QTimer::singleShot(0, owner, probe);
+        // Starts once the program shows a window (or after 15 s), never
+        // from inside an event loop the program runs before that: waiting
+        // there would hold the program back from making its windows.
+        auto *poll = new QTimer(owner);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        QObject::connect(poll, &QTimer::timeout, owner, [poll, clock] {
+            if (shownWindows().isEmpty() && !clock->hasExpired(15000))
+                return;
+            poll->stop();
+            QTimer::singleShot(0, probe);
+        });
+        poll->start(100);
         return owner;
     }
 };
