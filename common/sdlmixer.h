@@ -19,6 +19,7 @@ struct Api
     void (*ClearError)();
     SDL_bool (*SetHint)(const char *, const char *);
     void (*TLSCleanup)();
+    void (*SetEventFilter)(SDL_EventFilter, void *);
     int (*Mix_Init)(int);
     void (*Mix_Quit)();
     int (*Mix_SetSoundFonts)(const char *);

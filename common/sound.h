@@ -5,9 +5,11 @@
 //
 // A machine may have no audio output at all (a remote session, sound
 // switched off). That is told once, with the first sound the program tries;
-// from then on the program runs silent and its handlers go on. A sound file
-// that cannot be opened on a working output stops the handler that wanted
-// it, as always. The sequence only reports; the window that wanted the sound
+// from then on the program runs silent and its handlers go on. An output
+// can also go away under a running program (its sound server restarted, a
+// device unplugged): the next sound opens a new one, and while none can be
+// opened, the same rule holds. A sound file that cannot be opened on a
+// working output stops the handler that wanted it, as always. The sequence only reports; the window that wanted the sound
 // shows the report (playSoundOrReport in ui/messages.h).
 
 #include <QString>

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -60,6 +61,10 @@ public:
 
     qint32 open(const QString &path, const QString &alias, QString &text)
     {
+        // An output that stopped working is closed, with everything opened
+        // on it, as at the end of the program; this sound opens a new one.
+        if (m_outputLost)
+            closeEverything();
         std::lock_guard lock(m_mutex);
         if (m_open.contains(alias)) {
             text = QStringLiteral("エイリアス「%1」は既に使われています。").arg(alias);
@@ -78,13 +83,13 @@ public:
         const QByteArray head = file.read(4);
         if (const qint32 code = openOutput(text))
             return code;
-        if (head == "MThd")
+        const SoundFileKind kind = soundFileKind(path, head);
+        if (kind == SoundFileKind::Midi)
             return openMidi(path, file, alias, text);
 
-        // The library reads these two kinds by their first bytes, whatever
-        // the file's name, and trusts their headers.
-        const bool wave = head == "RIFF" || head == "WAVE";
-        if ((wave || head == "FORM") && !(wave ? isWellFormedWav(file) : isWellFormedAiff(file))) {
+        // The library trusts the headers of these two kinds.
+        const bool wave = kind == SoundFileKind::Wav;
+        if ((wave || kind == SoundFileKind::Aiff) && !(wave ? isWellFormedWav(file) : isWellFormedAiff(file))) {
             text = QStringLiteral("このサウンド ファイルは再生できません: %1 (%2 の見出しが正しくありません)")
                        .arg(shownPath(path), wave ? QStringLiteral("WAV") : QStringLiteral("AIFF"));
             return SoundCannotDecode;
@@ -143,6 +148,8 @@ public:
         const std::shared_ptr<SoundDevice> device = m_open.value(alias);
         if (!device)
             return false;
+        if (m_outputLost)
+            return false; // whatever plays goes nowhere
         if (device->loading)
             return device->playRequested;
         if (device.get() != m_playing || !m_outputOpen)
@@ -160,7 +167,7 @@ public:
     }
 
     // Closes every device and, once the workers are done, the output.
-    void shutDown()
+    void closeEverything()
     {
         {
             std::lock_guard lock(m_mutex);
@@ -178,13 +185,32 @@ public:
         if (m_outputOpen) {
             m_sdl->Mix_CloseAudio();
             m_sdl->Mix_Quit();
-            m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
+            quitAudio();
             m_outputOpen = false;
         }
     }
 
 private:
-    SoundDevices() { qAddPostRoutine([] { SoundDevices::instance().shutDown(); }); }
+    SoundDevices() { qAddPostRoutine([] { SoundDevices::instance().closeEverything(); }); }
+
+    // Called by the audio library, on its own threads, with each event it
+    // posts. An open output that stops working (its sound server ended or
+    // restarted, its device was unplugged) comes as a removed device with
+    // the output's number; a device that was never opened comes with 0.
+    // The library keeps playing into the lost output and says nothing
+    // else. Every event is dropped: nobody reads the library's queue.
+    static int SDLCALL noticeLostOutput(void *devices, SDL_Event *event)
+    {
+        if (event->type == SDL_AUDIODEVICEREMOVED && event->adevice.which != 0 && !event->adevice.iscapture)
+            static_cast<SoundDevices *>(devices)->m_outputLost = true;
+        return 0;
+    }
+
+    void quitAudio()
+    {
+        m_sdl->SetEventFilter(nullptr, nullptr);
+        m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    }
 
     // A MIDI file is checked here and prepared on a worker.
     qint32 openMidi(const QString &path, QFile &file, const QString &alias, QString &text)
@@ -302,13 +328,15 @@ private:
             text = QStringLiteral("オーディオ デバイスを使用できません。%1").arg(audioLibraryReason(m_sdl));
             return SoundNoDevice;
         }
+        m_outputLost = false;
+        m_sdl->SetEventFilter(&SoundDevices::noticeLostOutput, this);
         const QString font = generalMidiSoundFont();
         if (!font.isEmpty())
             m_sdl->Mix_SetSoundFonts(QFile::encodeName(font).constData());
         m_sdl->Mix_Init(MIX_INIT_MID);
         if (m_sdl->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             text = QStringLiteral("オーディオ デバイスを開けません。%1").arg(audioLibraryReason(m_sdl));
-            m_sdl->QuitSubSystem(SDL_INIT_AUDIO);
+            quitAudio();
             return SoundNoDevice;
         }
         m_outputOpen = true;
@@ -319,6 +347,7 @@ private:
     QHash<QString, std::shared_ptr<SoundDevice>> m_open;
     const SoundDevice *m_playing = nullptr; // the device the music stream plays
     bool m_outputOpen = false;
+    std::atomic_bool m_outputLost = false; // set by the audio library's thread
     const sdl::Api *m_sdl = nullptr; // bound when the output is first opened
     // Last, so that it is destroyed first: a job still running uses the rest.
     SoundWorkers m_workers;

@@ -1,6 +1,7 @@
 #include "soundfilechecks.h"
 
 #include <QByteArrayList>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -81,6 +82,22 @@ double extendedPrecision(const char *bytes)
 }
 
 } // namespace
+
+SoundFileKind soundFileKind(const QString &path, const QByteArray &head)
+{
+    if (head.startsWith("MThd"))
+        return SoundFileKind::Midi;
+    const QString extension = QFileInfo(path).suffix();
+    for (const char *midi : {"mid", "midi", "kar"}) {
+        if (extension.compare(QLatin1String(midi), Qt::CaseInsensitive) == 0)
+            return SoundFileKind::Midi;
+    }
+    if (head.startsWith("RIFF") || head.startsWith("WAVE"))
+        return SoundFileKind::Wav;
+    if (head.startsWith("FORM"))
+        return SoundFileKind::Aiff;
+    return SoundFileKind::Other;
+}
 
 bool isWellFormedWav(QIODevice &file)
 {

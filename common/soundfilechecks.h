@@ -6,10 +6,25 @@
 // that cannot be decoded.
 
 #include <QByteArray>
+#include <QString>
 
 class QIODevice;
 
 namespace common {
+
+// What a sound file is taken for, and so which check it must pass.
+enum class SoundFileKind {
+    Midi, // played by the suite's MIDI player: must be a well-formed MIDI file
+    Wav,
+    Aiff,
+    Other, // left to the audio library, which names what it cannot decode
+};
+// A file that starts as a MIDI file is one, whatever its name. So is every
+// file named *.mid, *.midi or *.kar: the audio library would take it for
+// MIDI by that name alone, whatever it holds, and play an empty file or a
+// text without a word of error, and nothing to hear. WAV and AIFF go by
+// their first bytes (`head`), as the library reads them.
+SoundFileKind soundFileKind(const QString &path, const QByteArray &head);
 
 // A WAV file (RIFF/WAVE): 1 to 8 channels, a sample rate of 1,000 to
 // 384,000 Hz, 8, 16, 24, 32 or 64 bits per sample, a block alignment of

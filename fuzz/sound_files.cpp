@@ -1,6 +1,6 @@
-// The sound file checks made before the audio library sees a file: WAV
-// (and AIFF behind a WAV name) headers and MIDI chunks; and the reading of
-// the instruments a MIDI tune selects. What the WAV and AIFF checks let
+// The sound file checks made before the audio library sees a file: which
+// check a file gets, WAV (and AIFF behind a WAV name) headers and MIDI
+// chunks; and the reading of the instruments a MIDI tune selects. What the WAV and AIFF checks let
 // through is then opened by the audio library itself, as a program would
 // open it, and must not bring it down.
 
@@ -28,7 +28,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QByteArray bytes = fuzzing::bytes(data, size);
-    (void)common::isWellFormedMidi(bytes);
+    // Whatever it holds, a file named as a tune gets the MIDI check; a tune
+    // the check passes is played as one behind any name.
+    const QByteArray head = bytes.left(4);
+    FUZZ_CHECK(common::soundFileKind(QStringLiteral("Tollimark1.mid"), head) == common::SoundFileKind::Midi);
+    const common::SoundFileKind kind = common::soundFileKind(QStringLiteral("CLICK.WAV"), head);
+    if (common::isWellFormedMidi(bytes))
+        FUZZ_CHECK(kind == common::SoundFileKind::Midi);
     // The instruments a tune selects, read to load only those: a channel and
     // numbers taken from the file's bytes.
     for (const common::MidiProgramChange &change : common::midiProgramChanges(bytes)) {
@@ -41,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool wave = common::isWellFormedWav(file);
     const bool aiff = common::isWellFormedAiff(file);
     FUZZ_CHECK(!(wave && aiff));
+    // A header the checks pass is one its first bytes name.
+    FUZZ_CHECK(!wave || kind == common::SoundFileKind::Wav);
+    FUZZ_CHECK(!aiff || kind == common::SoundFileKind::Aiff);
     if (wave || aiff) {
         Mix_Music *music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(data, int(size)), MUS_WAV, SDL_TRUE);
         if (music)

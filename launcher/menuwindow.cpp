@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "descriptionviewer.h"
 #include "apptitle.h"
+#include "programstart.h"
 
 #include "common/appfolder.h"
 #include "common/bytenames.h"
@@ -23,7 +24,6 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QProcess>
 
 namespace tollimark {
 
@@ -189,8 +189,7 @@ void MenuWindow::startOrDescribeProgram(int program, int mouseButton)
     if (mouseButton == common::LeftButton) {
         if (!openAndPlay(soundFile(kClick)))
             return;
-        // Started directly, with no shell in between: the path is one argument.
-        QProcess::startDetached(common::entryPath(m_appFolder, QString::fromUtf8(chosen.file)), {}, m_appFolder);
+        startProgram(common::entryPath(m_appFolder, QString::fromUtf8(chosen.file)), m_appFolder);
     } else if (mouseButton == common::RightButton) {
         if (!openAndPlay(soundFile(kRightClick)))
             return;

@@ -1,7 +1,8 @@
 #pragma once
 // Small sound files built in the test: WAV and AIFF files with any header
 // (the damaged ones that once ended the program among them), a sine-wave
-// WAV and a short MIDI tune.
+// WAV and a short MIDI tune; and the loudest sample the disk audio output
+// wrote.
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace fixtures {
 
@@ -107,8 +109,9 @@ inline QByteArray sineWav(double seconds, double frequency = 440.0, int rate = 2
     return wavFile(WavFormat{.rate = quint32(rate)}, pcm);
 }
 
-// A format-0 Standard MIDI File: a piano playing a few long notes.
-inline QByteArray shortMidi()
+// A format-0 Standard MIDI File: a piano playing four long notes (two
+// seconds), `rounds` times over.
+inline QByteArray shortMidi(int rounds = 1)
 {
     QByteArray track;
     auto event = [&track](std::initializer_list<int> bytes) {
@@ -118,9 +121,11 @@ inline QByteArray shortMidi()
     event({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}); // 120 bpm
     event({0x00, 0xC0, 0x00});                         // piano
     const int notes[] = {60, 64, 67, 72};
-    for (int note : notes) {
-        event({0x00, 0x90, note, 100});
-        event({0x83, 0x60, 0x80, note, 0}); // 480 ticks later
+    for (int round = 0; round < rounds; ++round) {
+        for (int note : notes) {
+            event({0x00, 0x90, note, 100});
+            event({0x83, 0x60, 0x80, note, 0}); // 480 ticks later
+        }
     }
     event({0x00, 0xFF, 0x2F, 0x00});
     QByteArray midi("MThd\0\0\0\x06\0\0\0\x01\x01\xE0", 14);
@@ -130,6 +135,20 @@ inline QByteArray shortMidi()
     midi.append(len, 4);
     midi.append(track);
     return midi;
+}
+
+// The largest sample magnitude in what SDL's disk audio driver wrote to
+// `raw` (signed 16-bit samples) after `offset`; -1 when there is no such file.
+inline int peakAfter(const QString &raw, qint64 offset)
+{
+    QFile file(raw);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset & ~qint64(3)))
+        return -1;
+    const QByteArray data = file.readAll();
+    int peak = 0;
+    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+        peak = qMax(peak, std::abs(int(qFromLittleEndian<qint16>(data.constData() + i))));
+    return peak;
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 // driver: what would have reached the speakers is written to a file
 // that the test reads back as signed 16-bit stereo samples.
 
+#include "common/audiooutage.h"
 #include "common/childrun.h"
 #include "common/sound.h"
 #include "common/soundcommand.h"
@@ -19,18 +20,7 @@
 
 namespace {
 
-// The largest sample magnitude in the audio written after `offset`.
-int peakAfter(const QString &raw, qint64 offset)
-{
-    QFile file(raw);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset & ~qint64(3)))
-        return -1;
-    const QByteArray data = file.readAll();
-    int peak = 0;
-    for (qsizetype i = 0; i + 1 < data.size(); i += 2)
-        peak = qMax(peak, std::abs(int(qFromLittleEndian<qint16>(data.constData() + i))));
-    return peak;
-}
+using fixtures::peakAfter;
 
 qint64 rawSize(const QString &raw)
 {
@@ -57,6 +47,8 @@ private slots:
     void noAudioDevice();
     void noOutputToldOnce_data();
     void noOutputToldOnce();
+    void outputComesBack_data();
+    void outputComesBack();
     void tunesCutOffEndCleanly();
     void libraryLeavesSignalsAlone_data();
     void libraryLeavesSignalsAlone();
@@ -179,32 +171,41 @@ void TestSound::missingFileStillCloses()
 
 void TestSound::corruptFileFailsToOpen_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason"); // a part of the description
     // Headers the audio library would have trusted: it divided by zero on the
     // first, read past the end of its buffer on the third.
-    QTest::newRow("WAV with no channels") << fixtures::zeroChannelWav() << "WAV";
-    QTest::newRow("AIFF with no channels") << fixtures::aiffFile(0, 16) << "AIFF";
+    QTest::newRow("WAV with no channels") << "corrupt.WAV" << fixtures::zeroChannelWav() << "WAV";
+    QTest::newRow("AIFF with no channels") << "corrupt.WAV" << fixtures::aiffFile(0, 16) << "AIFF";
     QTest::newRow("WAV sampler loops past their chunk")
+        << "corrupt.WAV"
         << fixtures::wavFile(fixtures::wavFormatChunk({}) + fixtures::samplerChunk(0x10000000, 0)
                              + fixtures::riffChunk("data", QByteArray(8, '\x10')))
         << "WAV";
-    QTest::newRow("damaged WAV") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24) << "WAV";
-    QTest::newRow("text behind a sound name") << QByteArray("hello, not a sound") << "SDL";
-    QTest::newRow("truncated MIDI") << fixtures::shortMidi().left(30) << "MIDI";
-    QTest::newRow("MIDI header only") << fixtures::shortMidi().left(14) << "MIDI";
+    QTest::newRow("damaged WAV") << "corrupt.WAV" << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24) << "WAV";
+    QTest::newRow("text behind a sound name") << "corrupt.WAV" << QByteArray("hello, not a sound") << "SDL";
+    QTest::newRow("truncated MIDI") << "corrupt.WAV" << fixtures::shortMidi().left(30) << "MIDI";
+    QTest::newRow("MIDI header only") << "corrupt.WAV" << fixtures::shortMidi().left(14) << "MIDI";
+    // The audio library takes these for MIDI by their names, and opened them
+    // without an error to play nothing.
+    QTest::newRow("empty file named as a tune") << "Tollimark1.mid" << QByteArray() << "MIDI";
+    QTest::newRow("text named as a tune") << "Tollimark1.mid" << QByteArray("hello, not a tune\n") << "MIDI";
+    QTest::newRow("WAV named as a tune") << "Tollimark1.mid" << fixtures::sineWav(0.2) << "MIDI";
 }
 
 void TestSound::corruptFileFailsToOpen()
 {
+    QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const QString corrupt = m_dir.filePath(QStringLiteral("corrupt.WAV"));
+    const QString corrupt = m_dir.filePath(name);
     QVERIFY(fixtures::writeFile(corrupt, bytes));
     const common::PlayResult result = common::playSoundFile(corrupt);
     QCOMPARE(result.outcome, common::PlayResult::OpenFailed);
     QVERIFY2(result.errorText.contains(QStringLiteral("再生できません")), qPrintable(result.errorText));
     QVERIFY2(result.errorText.contains(reason), qPrintable(result.errorText));
+    QVERIFY2(result.errorText.contains(corrupt), qPrintable(result.errorText));
     // The device was left unopened.
     QString text;
     QCOMPARE(int(common::sendSoundCommand(QStringLiteral("play mcifile notify"), text)), int(common::SoundAliasNotOpen));
@@ -280,6 +281,59 @@ void TestSound::noOutputToldOnce()
     QCOMPARE(probe.exitCode(), 0);
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     QCOMPARE(out.split(u'\n', Qt::SkipEmptyParts), expected);
+}
+
+void TestSound::outputComesBack_data()
+{
+    // Sounds tried while no output can be opened, after the one in use was
+    // lost; then the output is there again.
+    QTest::addColumn<int>("soundsWithoutOutput");
+    QTest::addColumn<QString>("sound"); // the sound that finds the new output
+    QTest::newRow("back at once, a click") << 0 << "CLICK.WAV";
+    QTest::newRow("back at once, a tune") << 0 << "tune.mid";
+    QTest::newRow("back after three sounds") << 3 << "CLICK.WAV";
+}
+
+void TestSound::outputComesBack()
+{
+    QFETCH(int, soundsWithoutOutput);
+    QFETCH(QString, sound);
+    if (!childrun::inChild()) {
+        // Whether the output was told about, and the limit on file sizes
+        // that takes the output away, are the process's: a process of its own.
+        const QString failure = childrun::run();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    const QString alias = QString::fromLatin1(common::kSoundAlias);
+    // A tone long enough to be playing still when the output is lost.
+    const QString tone = m_dir.filePath(QStringLiteral("サウンド フォルダー/long.WAV"));
+    QVERIFY(fixtures::writeFile(tone, fixtures::sineWav(20.0)));
+    QCOMPARE(common::playSoundFile(tone).outcome, common::PlayResult::Played);
+    QTRY_VERIFY_WITH_TIMEOUT(peakAfter(m_raw, 0) > 8000, 5000);
+
+    // The output goes away under the program, which notices.
+    QVERIFY(outage::cutOff(m_raw));
+    QTRY_VERIFY_WITH_TIMEOUT(!common::soundIsPlaying(alias), 10000);
+
+    // No output to be had: told once, with the first sound, then silence.
+    QVERIFY(outage::nextOutput(m_dir.filePath(QStringLiteral("no such folder/out.raw"))));
+    for (int i = 0; i < soundsWithoutOutput; ++i) {
+        const common::PlayResult result = common::playSoundFile(m_wav);
+        QCOMPARE(result.outcome, common::PlayResult::NoOutput);
+        QCOMPARE(result.errorText.isEmpty(), i > 0);
+        QVERIFY2(i > 0 || result.errorText.contains(QStringLiteral("オーディオ デバイス")),
+                 qPrintable(result.errorText));
+    }
+
+    // The server is back: the next sound opens a new output, and is heard there.
+    const QString restarted = m_dir.filePath(QStringLiteral("restarted.raw"));
+    QVERIFY(outage::nextOutput(restarted));
+    const common::PlayResult result = common::playSoundFile(m_dir.filePath(QStringLiteral("サウンド フォルダー/") + sound));
+    QVERIFY2(result.outcome == common::PlayResult::Played, qPrintable(result.errorText));
+    QVERIFY(result.errorText.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(peakAfter(restarted, 0) > 500, 10000);
+    QVERIFY(common::soundIsPlaying(alias));
 }
 
 void TestSound::tunesCutOffEndCleanly()

@@ -1,6 +1,7 @@
 // The checks a sound file's structure passes before the audio library
-// reads it: WAV and AIFF headers, with the damaged ones the fuzzer found,
-// and the chunks of MIDI files.
+// reads it: which check a file gets, by its name and first bytes; WAV and
+// AIFF headers, with the damaged ones the fuzzer found; and the chunks of
+// MIDI files.
 
 #include "common/soundfilechecks.h"
 #include "soundfixtures.h"
@@ -8,15 +9,55 @@
 #include <QBuffer>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(common::SoundFileKind)
+
 class TestSoundFileChecks : public QObject
 {
     Q_OBJECT
 private slots:
+    void soundFileKinds_data();
+    void soundFileKinds();
     void soundHeaderChecks_data();
     void soundHeaderChecks();
     void midiChunkChecks_data();
     void midiChunkChecks();
 };
+
+void TestSoundFileChecks::soundFileKinds_data()
+{
+    using Kind = common::SoundFileKind;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("head"); // the file's first four bytes
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("tune") << "Tollimark1.mid" << QByteArray("MThd") << Kind::Midi;
+    QTest::newRow("tune behind a WAV name") << "CLICK.WAV" << QByteArray("MThd") << Kind::Midi;
+    QTest::newRow("tune without a name ending") << "tune" << QByteArray("MThd") << Kind::Midi;
+    // The audio library takes these for MIDI by their names alone, and
+    // played them without a word and without a sound.
+    QTest::newRow("empty file named as a tune") << "Tollimark1.mid" << QByteArray() << Kind::Midi;
+    QTest::newRow("text named as a tune") << "Tollimark1.mid" << QByteArray("hell") << Kind::Midi;
+    QTest::newRow("WAV named as a tune") << "Tollimark1.mid" << QByteArray("RIFF") << Kind::Midi;
+    QTest::newRow("name in capitals") << "TOLLIMARK1.MID" << QByteArray("hell") << Kind::Midi;
+    QTest::newRow("long name ending") << "tune.midi" << QByteArray() << Kind::Midi;
+    QTest::newRow("karaoke name ending") << "song.Kar" << QByteArray("FORM") << Kind::Midi;
+    QTest::newRow("in a folder with a tune's name") << "/home/a.mid/CLICK.WAV" << QByteArray("RIFF") << Kind::Wav;
+
+    QTest::newRow("WAV") << "CLICK.WAV" << QByteArray("RIFF") << Kind::Wav;
+    QTest::newRow("WAV with WAVE first") << "GS1.WAV" << QByteArray("WAVE") << Kind::Wav;
+    QTest::newRow("WAV behind another name") << "click.snd" << QByteArray("RIFF") << Kind::Wav;
+    QTest::newRow("AIFF behind a WAV name") << "CLICK.WAV" << QByteArray("FORM") << Kind::Aiff;
+    QTest::newRow("text behind a WAV name") << "CLICK.WAV" << QByteArray("hell") << Kind::Other;
+    QTest::newRow("empty WAV") << "CLICK.WAV" << QByteArray() << Kind::Other;
+    QTest::newRow("name ending with a blank") << "Tollimark1.mid " << QByteArray("hell") << Kind::Other;
+}
+
+void TestSoundFileChecks::soundFileKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, head);
+    QFETCH(common::SoundFileKind, kind);
+    QCOMPARE(common::soundFileKind(name, head), kind);
+}
 
 void TestSoundFileChecks::soundHeaderChecks_data()
 {
@@ -126,6 +167,8 @@ void TestSoundFileChecks::midiChunkChecks_data()
     QTest::newRow("track longer than the file") << trackTooLong << false;
     QTest::newRow("not a MIDI file") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24) << false;
     QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("a text") << QByteArray("Tollimark1.mid のかわりに置いた文章です。\n") << false;
+    QTest::newRow("a WAV") << fixtures::sineWav(0.01) << false;
 }
 
 void TestSoundFileChecks::midiChunkChecks()

@@ -1,9 +1,11 @@
 // The make-10 window: the input rule and its message, the full-box key
 // rule, focus on pointer moves over the background, the result list and the
-// closing sound with a missing, a playable and a broken sound file.
+// closing sound with a missing, a playable and a broken sound file, and
+// with an audio output lost under the window and found again.
 
 #include "drill/maketenwindow.h"
 
+#include "common/audiooutage.h"
 #include "common/childrun.h"
 #include "common/sound.h"
 #include "common/soundfixtures.h"
@@ -59,6 +61,7 @@ private slots:
     void brokenSoundStopsSearch();
     void searchRunsWithoutAudioOutput_data();
     void searchRunsWithoutAudioOutput();
+    void soundComesBackWithTheOutput();
 
 private:
     MakeTenWindow &openWindow(const QString &appFolder);
@@ -340,6 +343,47 @@ void TestMakeTenWindow::searchRunsWithoutAudioOutput()
     search(QStringLiteral("1111"));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(listLines(window.resultList), QStringList{QStringLiteral("不可能でした")});
+}
+
+void TestMakeTenWindow::soundComesBackWithTheOutput()
+{
+    if (!childrun::inChild()) {
+        // Whether the output was told about, and the limit on file sizes that
+        // takes the output away, are the process's: a process of its own.
+        const QString failure = childrun::run();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    const QString first = m_folder->filePath(QStringLiteral("first.raw"));
+    QVERIFY(outage::nextOutput(first));
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("サウンド")));
+    // Long enough to be playing still when the output is lost.
+    QVERIFY(fixtures::writeFile(m_folder->filePath(QStringLiteral("サウンド/catch.WAV")), fixtures::sineWav(20.0, 500, 8000)));
+    MakeTenWindow &window = openWindow(m_folder->path());
+    search(QStringLiteral("1234"));
+    QTRY_VERIFY_WITH_TIMEOUT(fixtures::peakAfter(first, 0) > 4000, 5000);
+
+    // The output goes away under the window, which notices.
+    QVERIFY(outage::cutOff(first));
+    QTRY_VERIFY_WITH_TIMEOUT(!common::soundIsPlaying(QStringLiteral("mcifile")), 10000);
+
+    // No output to be had: told once, and every search shows its lines.
+    QVERIFY(outage::nextOutput(m_folder->filePath(QStringLiteral("no such folder/out.raw"))));
+    search(QStringLiteral("1111"));
+    QCOMPARE(listLines(window.resultList), QStringList{QStringLiteral("不可能でした")});
+    search(QStringLiteral("1234"));
+    QCOMPARE(window.resultList->count(), 80);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, common::MessageIcon::Stop);
+    QVERIFY2(m_messages[0].text.contains(QStringLiteral("オーディオ デバイス")), qPrintable(m_messages[0].text));
+
+    // The sound server is back: the next search is heard on a new output.
+    const QString restarted = m_folder->filePath(QStringLiteral("restarted.raw"));
+    QVERIFY(outage::nextOutput(restarted));
+    search(QStringLiteral("1111"));
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY_WITH_TIMEOUT(fixtures::peakAfter(restarted, 0) > 4000, 5000);
+    QCOMPARE(m_messages.size(), 1);
 }
 
 QTEST_MAIN(TestMakeTenWindow)

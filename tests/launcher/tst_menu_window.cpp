@@ -9,6 +9,7 @@
 #include "launcher/menuwindow.h"
 
 #include "common/accessibility.h"
+#include "common/audiooutage.h"
 #include "common/childrun.h"
 #include "common/ink.h"
 #include "common/sound.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -50,6 +52,10 @@ private slots:
     void deviceErrorStopsTheHandler();
     void soundlessMachine_data();
     void soundlessMachine();
+    void brokenMusicIsTold_data();
+    void brokenMusicIsTold();
+    void outputComesBack_data();
+    void outputComesBack();
     void captionsShowWhole();
     void endsOnSignal_data();
     void endsOnSignal();
@@ -343,6 +349,98 @@ void TestMenuWindow::soundlessMachine()
         QTest::qWait(500);
         QCOMPARE(started(), QStringList());
     }
+}
+
+void TestMenuWindow::brokenMusicIsTold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // The audio library took these for MIDI by their name and played
+    // nothing, without a word.
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("a text") << QByteArray("Tollimark1.mid のかわりに置いた文章です。\n");
+    QTest::newRow("a WAV") << fixtures::sineWav(0.5);
+    QTest::newRow("a tune cut off") << fixtures::shortMidi().left(30);
+}
+
+void TestMenuWindow::brokenMusicIsTold()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("サウンド/Tollimark1.mid")), bytes));
+    auto toldOfTheMusic = [this](int message) {
+        const common::MessageRecord &told = m_messages.at(message);
+        return told.title == kAppTitle && told.icon == common::MessageIcon::Stop
+            && told.text.contains(QStringLiteral("Tollimark1.mid")) && told.text.contains(QStringLiteral("再生できません"));
+    };
+    // At the start, as every broken sound is told.
+    showMenu();
+    QTRY_COMPARE(m_messages.size(), 1);
+    QVERIFY2(toldOfTheMusic(0), qPrintable(m_messages.at(0).text));
+    QVERIFY(!musicIsOn());
+    // And again on the background's left click, which starts the music.
+    QTest::mouseClick(m_menu.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY2(toldOfTheMusic(1), qPrintable(m_messages.at(1).text));
+    // The menu goes on: a program starts with its click sound.
+    QTest::mouseClick(m_menu->programButtons[kHobrenzel], Qt::LeftButton);
+    QTRY_COMPARE(started(), QStringList{QStringLiteral("Hobrenzel")});
+    QCOMPARE(m_messages.size(), 2);
+}
+
+void TestMenuWindow::outputComesBack_data()
+{
+    // Programs started while no audio output can be opened, after the one
+    // in use was lost; then the output is there again.
+    QTest::addColumn<int>("startsWithoutOutput");
+    QTest::newRow("back at once") << 0;
+    QTest::newRow("back after two starts") << 2;
+}
+
+void TestMenuWindow::outputComesBack()
+{
+    QFETCH(int, startsWithoutOutput);
+    if (!childrun::inChild()) {
+        // Whether the output was told about, and the limit on file sizes that
+        // takes the output away, are the process's: a process of its own.
+        const QString failure = childrun::run();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    QTemporaryDir outputs;
+    const QString first = outputs.filePath(QStringLiteral("first.raw"));
+    QVERIFY(outage::nextOutput(first));
+    // Music that plays on long after the output is lost.
+    QVERIFY(fixtures::writeFile(m_suite.filePath(QStringLiteral("サウンド/Tollimark1.mid")), fixtures::shortMidi(20)));
+    showMenu();
+    QTRY_VERIFY_WITH_TIMEOUT(fixtures::peakAfter(first, 0) > 500, 10000);
+
+    // The output goes away under the running menu, which notices.
+    QVERIFY(outage::cutOff(first));
+    QTRY_VERIFY_WITH_TIMEOUT(!common::soundIsPlaying(QStringLiteral("mcifile")), 10000);
+
+    // No output to be had: told once, and the programs start all the same.
+    QVERIFY(outage::nextOutput(outputs.filePath(QStringLiteral("no such folder/out.raw"))));
+    QStringList expected;
+    for (int i = 0; i < startsWithoutOutput; ++i) {
+        QTest::mouseClick(m_menu->programButtons[kHobrenzel], Qt::LeftButton);
+        expected << QStringLiteral("Hobrenzel");
+        QTRY_COMPARE(started(), expected);
+    }
+    QCOMPARE(m_messages.size(), startsWithoutOutput > 0 ? 1 : 0);
+    for (const common::MessageRecord &message : std::as_const(m_messages)) {
+        QCOMPARE(message.icon, common::MessageIcon::Stop);
+        QVERIFY2(message.text.contains(QStringLiteral("オーディオ デバイス")), qPrintable(message.text));
+    }
+    const qsizetype told = m_messages.size();
+
+    // The sound server is back: the background's click plays the music again,
+    // on a new output.
+    const QString restarted = outputs.filePath(QStringLiteral("restarted.raw"));
+    QVERIFY(outage::nextOutput(restarted));
+    QTest::mouseClick(m_menu.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(musicIsOn());
+    QTRY_VERIFY_WITH_TIMEOUT(fixtures::peakAfter(restarted, 0) > 500, 10000);
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
+    QCOMPARE(m_messages.size(), told);
 }
 
 void TestMenuWindow::captionsShowWhole()

@@ -11,6 +11,7 @@
 
 #include "quiz/quizwindow.h"
 
+#include "common/audiooutage.h"
 #include "common/childrun.h"
 #include "common/sound.h"
 
@@ -61,6 +62,7 @@ private slots:
     void unplayableSoundLeavesAnswerUnjudged_data();
     void unplayableSoundLeavesAnswerUnjudged();
     void noAudioOutputStillJudges();
+    void soundsComeBackWithTheOutput();
 
 private:
     void startWindow(bool soundOn);
@@ -206,6 +208,45 @@ void TestQuizSound::noAudioOutputStillJudges()
     QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 103: its key is Ｏ
     QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton);
     QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kWrongLine);
+    QCOMPARE(m_quiz->messages().records().size(), 1);
+}
+
+void TestQuizSound::soundsComeBackWithTheOutput()
+{
+    if (!childrun::inChild()) {
+        // Whether the output was told about, and the limit on file sizes that
+        // takes the output away, are the process's: a process of its own.
+        const QString failure = childrun::run();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
+    // A right answer's sound long enough to be playing when the output is lost.
+    writeFile(m_quiz->folder().soundPath(QStringLiteral("PINPON.WAV")), fixtures::sineWav(20.0, 880));
+    startWindow(true);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton); // 102: right
+    QTRY_VERIFY_WITH_TIMEOUT(loudestSample(m_audioFile) > 4000, 3000);
+
+    // The output goes away under the quiz, which notices.
+    QVERIFY(outage::cutOff(m_audioFile));
+    QTRY_VERIFY_WITH_TIMEOUT(!common::soundIsPlaying(QStringLiteral("mcifile")), 10000);
+
+    // No output to be had: told once, and the answer is judged all the same.
+    QVERIFY(outage::nextOutput(m_audioDir.filePath(QStringLiteral("no such folder/output.raw"))));
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->window()->falseButton, Qt::LeftButton); // 103: wrong
+    QCOMPARE(m_quiz->window()->questionBox->toPlainText(), kWrongLine);
+    QCOMPARE(m_quiz->messages().records().size(), 1);
+    QCOMPARE(m_quiz->messages().records().first().icon, common::MessageIcon::Stop);
+    QVERIFY2(m_quiz->messages().records().first().text.contains(QStringLiteral("オーディオ デバイス")),
+             qPrintable(m_quiz->messages().records().first().text));
+
+    // The sound server is back: the next answer is heard on a new output.
+    const QString restarted = m_audioDir.filePath(QStringLiteral("restarted.raw"));
+    QVERIFY(outage::nextOutput(restarted));
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton);
+    QTest::mouseClick(m_quiz->window()->trueButton, Qt::LeftButton);
+    QVERIFY(common::soundIsPlaying(QStringLiteral("mcifile")));
+    QTRY_VERIFY_WITH_TIMEOUT(loudestSample(restarted) > 4000, 3000);
     QCOMPARE(m_quiz->messages().records().size(), 1);
 }
 
