@@ -4,7 +4,11 @@
 # make-10 searches and a service-time calculation. Each step must be heard
 # as it appears, without the focus moving to it, and nothing twice.
 #
-#   bash tools/screen-reader-check.sh [SUITE_FOLDER]     default: build/suite
+#   bash tools/screen-reader-check.sh [--no-install] [SUITE_FOLDER]
+#
+# SUITE_FOLDER defaults to build/suite. The Debian packages it needs are
+# installed first; with --no-install (as CTest runs it) a machine without
+# them skips the check (exit status 77) instead.
 #
 # Runs on its own X display (Xvfb, with a window manager so that windows are
 # activated as on a desktop) and its own session and accessibility buses; no
@@ -15,17 +19,32 @@
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+install=1
+if [[ "${1:-}" == --no-install ]]; then
+  install=0
+  shift
+fi
 suite="$(cd "${1:-$root/build/suite}" 2>/dev/null && pwd)" || {
-  echo "usage: tools/screen-reader-check.sh [SUITE_FOLDER]  (no suite folder at ${1:-$root/build/suite})" >&2
+  echo "usage: tools/screen-reader-check.sh [--no-install] [SUITE_FOLDER]  (no suite folder at ${1:-$root/build/suite})" >&2
   exit 2
 }
+needed=(orca at-spi2-core dbus-daemon xvfb xdotool openbox python3-pyatspi)
 
 # The session bus comes first: Orca, the accessibility bus and the programs
 # find each other through it, and a bus of our own keeps them apart from
 # anything else running on the machine.
 if [[ -z "${SCREEN_READER_CHECK_BUS:-}" ]]; then
-  source "$root/tools/install-packages.sh"
-  install_packages orca at-spi2-core dbus-daemon xvfb xdotool openbox python3-pyatspi
+  if ((install)); then
+    source "$root/tools/install-packages.sh"
+    install_packages "${needed[@]}"
+  else
+    for package in "${needed[@]}"; do
+      if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        echo "Skipped: the package $package is not installed (tools/suite.sh test installs it)"
+        exit 77
+      fi
+    done
+  fi
   exec dbus-run-session -- env SCREEN_READER_CHECK_BUS=1 bash "${BASH_SOURCE[0]}" "$suite"
 fi
 
@@ -216,14 +235,37 @@ literal() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g'; }
 press() { xdotool key --clearmodifiers "$@"; }
 typed() { xdotool type --delay 60 "$1"; }
 
+# The line of the speech log that echoes the key `name` pressed after line
+# `mark` (at most 2 s), or `mark` when no echo came.
+key_echo_line() {
+  local mark="$1" name="$2" i line
+  for ((i = 0; i < 40; i++)); do
+    line=$(tail -n +"$((mark + 1))" "$speech" | grep -n -m1 "^SPEECH OUTPUT: '$name '" | cut -d: -f1)
+    [[ -n "$line" ]] && { echo $((mark + line)); return; }
+    sleep 0.05
+  done
+  echo "$mark"
+}
+
+# What Orca says of a control the focus reached: its name and its role.
+control_line='( push button| text| dialog| list| list item)( |\.|$)'
+
 # Presses Tab until Orca names the control matching `pattern` (at most
-# `tabs` times); true when it got there.
+# `tabs` times); true when it got there. After each Tab it waits until Orca
+# has named the control it reached (what Orca says after the Tab's key echo;
+# a description of the control before it may still trail in).
 tab_to() {
   local pattern="$1" tabs="${2:-12}" mark i
   for ((i = 0; i < tabs; i++)); do
     mark=$(speech_lines)
     press Tab
-    wait_said "$mark" "$pattern" 2 && { wait_quiet 0.4; return 0; }
+    mark=$(key_echo_line "$mark" tab)
+    wait_said "$mark" "$pattern|$control_line" 3
+    if said_since "$mark" | grep -Eq -- "$pattern"; then
+      wait_quiet 0.4
+      return 0
+    fi
+    wait_quiet 0.3
   done
   return 1
 }

@@ -24,8 +24,11 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
 )
 case "$mode" in
-  # The desktop files' and the metadata's validators.
-  test) packages+=(desktop-file-utils appstream) ;;
+  # The desktop files' and the metadata's validators; the screen reader,
+  # its buses, a display of its own, a window manager and key presses for
+  # the screen-reader check (tools/screen-reader-check.sh).
+  test) packages+=(desktop-file-utils appstream
+                   orca at-spi2-core dbus-daemon xvfb xdotool openbox python3-pyatspi) ;;
   # Dependencies from the binaries (dpkg-shlibdeps, which CPack runs with
   # file), hardening flags (dpkg-buildflags), the package's checker.
   package) packages+=(dpkg-dev file lintian) ;;
