@@ -75,3 +75,22 @@ function(suite_version target prefix version)
     ${prefix}_VERSION="${version}"
     ${prefix}_VERSION_MAJOR=${major} ${prefix}_VERSION_MINOR=${minor} ${prefix}_VERSION_REVISION=${revision})
 endfunction()
+
+# suite_scaled_assets(<var> <folder> <file>...)
+# The files named, each followed by its larger versions that lie next to it
+# (name@2x.ext, name@3x.ext, name@4x.ext: made by tools/makeassets for
+# screens scaled above 100 %), as full paths for qt_add_resources.
+function(suite_scaled_assets out folder)
+  set(files)
+  foreach(name ${ARGN})
+    list(APPEND files "${folder}/${name}")
+    get_filename_component(base "${name}" NAME_WLE)
+    get_filename_component(ext "${name}" LAST_EXT)
+    foreach(scale 2 3 4)
+      if(EXISTS "${folder}/${base}@${scale}x${ext}")
+        list(APPEND files "${folder}/${base}@${scale}x${ext}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()

@@ -37,12 +37,19 @@ bool wildcardMatch(QStringView name, QStringView pattern)
     return p == pattern.size();
 }
 
-void sortCaseless(QStringList &names)
+void sortCaseless(QList<common::FolderEntry> &entries)
 {
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+    std::sort(entries.begin(), entries.end(), [](const common::FolderEntry &a, const common::FolderEntry &b) {
+        const int c = a.shownName.compare(b.shownName, Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0;
+        return a.shownName != b.shownName ? a.shownName < b.shownName : a.name < b.name;
     });
+}
+
+bool isHidden(const common::FolderEntry &entry)
+{
+    return entry.name.startsWith('.');
 }
 
 bool isUnder(const QString &path, const QString &folder)
@@ -61,25 +68,29 @@ bool matchesPattern(const QString &name, const QString &pattern)
     });
 }
 
-QStringList matchingFiles(const QString &folder, const QString &pattern)
+QList<common::FolderEntry> matchingFiles(const QByteArray &folder, const QString &pattern)
 {
     // Filtered here rather than by QDir's name filters, whose case rule
     // follows the file system.
-    const QStringList all = QDir(folder).entryList(QDir::Files, QDir::NoSort);
-    QStringList names;
-    for (const QString &name : all) {
-        if (matchesPattern(name, pattern))
-            names.append(name);
-    }
-    sortCaseless(names);
-    return names;
+    QList<common::FolderEntry> files = common::folderEntries(folder);
+    files.removeIf([&pattern](const common::FolderEntry &entry) {
+        return !entry.isOrdinaryFile || isHidden(entry) || !matchesPattern(entry.shownName, pattern);
+    });
+    sortCaseless(files);
+    return files;
 }
 
-QStringList subFolders(const QString &folder)
+QList<common::FolderEntry> subFolders(const QByteArray &folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    sortCaseless(names);
-    return names;
+    QList<common::FolderEntry> folders = common::folderEntries(folder);
+    folders.removeIf([](const common::FolderEntry &entry) { return !entry.isFolder || isHidden(entry); });
+    sortCaseless(folders);
+    return folders;
+}
+
+QByteArray entryBytes(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 bool isBrowsableFolder(const QString &folder)

@@ -3,6 +3,9 @@
 // match, the files of a folder, the folders of a folder and the drives (the
 // mounted file systems a user can browse, the root first).
 
+#include "common/bytenames.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,12 +21,21 @@ inline const QString kPicturePattern = QStringLiteral("*.bmp;*jpg;*.gif");
 // on the platform the suite comes from.
 bool matchesPattern(const QString &name, const QString &pattern);
 
-// The ordinary, non-hidden files of `folder` that match `pattern`, sorted
-// without regard to case. Empty when the folder cannot be read.
-QStringList matchingFiles(const QString &folder, const QString &pattern);
+// Folders are given and entries named in the file system's bytes, so that
+// names in Windows-31J (from an archive made on Japanese Windows) are listed
+// and open as well as UTF-8 ones; each entry also carries its name as shown.
 
-// The non-hidden sub-folders of `folder`, sorted without regard to case.
-QStringList subFolders(const QString &folder);
+// The ordinary, non-hidden files of `folder` whose shown names match
+// `pattern`, sorted by those names without regard to case. Empty when the
+// folder cannot be read.
+QList<common::FolderEntry> matchingFiles(const QByteArray &folder, const QString &pattern);
+
+// The non-hidden sub-folders of `folder`, sorted by their shown names
+// without regard to case.
+QList<common::FolderEntry> subFolders(const QByteArray &folder);
+
+// The path of the entry `name` of `folder`, in bytes.
+QByteArray entryBytes(const QByteArray &folder, const QByteArray &name);
 
 // True when `folder` is a folder whose contents the user may list.
 bool isBrowsableFolder(const QString &folder);

@@ -2,7 +2,10 @@
 
 #include "browsing.h"
 
+#include "common/bytenames.h"
+
 #include <QDir>
+#include <QFile>
 #include <QStyle>
 
 namespace veskalind {
@@ -26,18 +29,27 @@ FolderList::FolderList(QWidget *parent)
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { openItem(item); });
     // Until told otherwise it lists the folder the program was started in.
-    m_path = QDir::currentPath();
+    m_folder = QFile::encodeName(QDir::currentPath());
     fill();
+}
+
+QString FolderList::path() const
+{
+    return common::shownName(m_folder);
 }
 
 bool FolderList::setPath(const QString &folder)
 {
-    const QString cleaned = QDir::cleanPath(QDir(folder).absolutePath());
-    if (!isBrowsableFolder(cleaned))
+    return setFolder(QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath())));
+}
+
+bool FolderList::setFolder(const QByteArray &folder)
+{
+    if (!common::isListableFolder(folder))
         return false;
-    if (cleaned == m_path)
+    if (folder == m_folder)
         return true;
-    m_path = cleaned;
+    m_folder = folder;
     fill();
     emit changed();
     return true;
@@ -47,9 +59,9 @@ void FolderList::openItem(QTreeWidgetItem *item)
 {
     if (!item)
         return;
-    const QString folder = item->data(0, kPathRole).toString();
-    if (!setPath(folder))
-        emit failed(folder);
+    const QByteArray folder = item->data(0, kPathRole).toByteArray();
+    if (!setFolder(folder))
+        emit failed(common::shownName(folder));
 }
 
 void FolderList::fill()
@@ -58,24 +70,26 @@ void FolderList::fill()
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
-    QStringList parts = m_path.split(u'/', Qt::SkipEmptyParts);
+    // Names in bytes, each shown decoded: a part may be in Windows-31J.
+    const QList<QByteArray> parts = m_folder.split('/');
     auto *item = new QTreeWidgetItem(this, {QStringLiteral("/")});
     item->setIcon(0, open);
-    item->setData(0, kPathRole, QStringLiteral("/"));
-    QString path;
-    for (const QString &part : parts) {
-        path += u'/' + part;
-        auto *child = new QTreeWidgetItem(item, {part});
+    item->setData(0, kPathRole, QByteArray("/"));
+    QByteArray path;
+    for (const QByteArray &part : parts) {
+        if (part.isEmpty())
+            continue;
+        path += '/' + part;
+        auto *child = new QTreeWidgetItem(item, {common::shownName(part)});
         child->setIcon(0, open);
         child->setData(0, kPathRole, path);
         item = child;
     }
     QTreeWidgetItem *current = item;
-    const QDir dir(m_path);
-    for (const QString &name : subFolders(m_path)) {
-        auto *child = new QTreeWidgetItem(current, {name});
+    for (const common::FolderEntry &entry : subFolders(m_folder)) {
+        auto *child = new QTreeWidgetItem(current, {entry.shownName});
         child->setIcon(0, closed);
-        child->setData(0, kPathRole, dir.filePath(name));
+        child->setData(0, kPathRole, entryBytes(m_folder, entry.name));
     }
     expandAll();
     setCurrentItem(current);

@@ -14,21 +14,26 @@ class FolderList final : public QTreeWidget
 public:
     explicit FolderList(QWidget *parent = nullptr);
 
-    QString path() const { return m_path; }
+    // The current folder as shown (names decoded, see common/bytenames.h).
+    QString path() const;
+    // The current folder as the file system holds it.
+    QByteArray folder() const { return m_folder; }
     // Makes `folder` the current folder and emits changed() if it differs.
     // False, with nothing changed, when the folder cannot be listed.
     bool setPath(const QString &folder);
+    // The same for an absolute path in the file system's bytes.
+    bool setFolder(const QByteArray &folder);
 
 signals:
     void changed();
-    // The user chose a folder that cannot be listed.
+    // The user chose a folder that cannot be listed (named as shown).
     void failed(const QString &folder);
 
 private:
     void fill();
     void openItem(QTreeWidgetItem *item);
 
-    QString m_path;
+    QByteArray m_folder;
 };
 
 } // namespace veskalind

@@ -11,6 +11,7 @@
 #include "common/ui/label.h"
 #include "common/ui/mouse.h"
 #include "common/ui/palette.h"
+#include "common/ui/placement.h"
 #include "common/ui/units.h"
 
 #include <QCloseEvent>
@@ -89,7 +90,7 @@ MixerWindow::MixerWindow(ColourLabWindows &windows, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     common::resizeTwips(this, 4725, 3285);
-    move(common::px(3540), common::px(4905));
+    common::placeAtDesignPosition(this, QPoint(common::px(3540), common::px(4905)));
 
     barFrame = makeFrame(this);
     common::placeTwips(barFrame, 0, 2400, 2535, 855);

@@ -8,13 +8,15 @@
 #include "picture.h"
 #include "picturebox.h"
 
+#include "common/ui/fonts.h"
 #include "common/ui/keyboardaccess.h"
 #include "common/ui/messages.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
 #include "common/ui/units.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -25,6 +27,7 @@ namespace veskalind {
 namespace {
 
 const QString kStartPicture = QStringLiteral(":/colourlab/start.jpg");
+constexpr int kFileNameRole = Qt::UserRole;
 
 } // namespace
 
@@ -36,8 +39,10 @@ PickerWindow::PickerWindow(ColourLabWindows &windows, QWidget *parent)
     setWindowTitle(QStringLiteral("Drubenor"));
     common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
     common::closeOnEscape(this);
+    // The drive, folder and file lists have no font of their own.
+    setFont(common::defaultWindowFont());
     common::resizeTwips(this, 7230, 4230);
-    move(common::px(2460), common::px(435));
+    common::placeAtDesignPosition(this, QPoint(common::px(2460), common::px(435)));
 
     driveList = new DriveList(this);
     common::placeTwips(driveList, 0, 0, 1815, 300);
@@ -46,7 +51,7 @@ PickerWindow::PickerWindow(ColourLabWindows &windows, QWidget *parent)
     fileList = new QListWidget(this);
     common::placeTwips(fileList, 0, 2160, 1815, 2070);
     fileList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fileList->addItems(matchingFiles(folderList->path(), kPicturePattern));
+    listPictureFiles();
 
     common::setAccessibleBox(driveList, QStringLiteral("ドライブ"));
     common::setAccessibleBox(folderList, QStringLiteral("フォルダー"));
@@ -54,7 +59,10 @@ PickerWindow::PickerWindow(ColourLabWindows &windows, QWidget *parent)
 
     pictureBox = new PictureBox(this);
     pictureBox->move(common::px(1920), common::px(120));
-    pictureBox->setPicture(loadPicture(kStartPicture).image);
+    // The start picture at the screen's scale; it keeps its size on the
+    // screen, and a colour is picked from the pixel shown under the pointer.
+    const common::PictureSource start = common::pictureSource(kStartPicture, common::screenRatio());
+    pictureBox->setPicture(loadPicture(start.resource).image, start.scale);
 
     connect(driveList, &QComboBox::currentIndexChanged, this, &PickerWindow::openChosenDrive);
     connect(driveList, &DriveList::aboutToShowPopup, this, [this] { setDrives(machineDrives()); });
@@ -118,7 +126,12 @@ void PickerWindow::listPictureFiles()
 {
     const QSignalBlocker blocker(fileList);
     fileList->clear();
-    fileList->addItems(matchingFiles(folderList->path(), kPicturePattern));
+    // Each item keeps its file's name as stored, which opens it whatever
+    // its bytes; the list shows it decoded.
+    for (const common::FolderEntry &file : matchingFiles(folderList->folder(), kPicturePattern)) {
+        auto *item = new QListWidgetItem(file.shownName, fileList);
+        item->setData(kFileNameRole, file.name);
+    }
 }
 
 void PickerWindow::reportUnlistableFolder()
@@ -131,7 +144,8 @@ void PickerWindow::showChosenPicture()
     const QListWidgetItem *item = fileList->currentItem();
     if (!item)
         return;
-    const LoadedPicture loaded = loadPicture(QDir(folderList->path()).filePath(item->text()));
+    const LoadedPicture loaded =
+        loadPictureFile(entryBytes(folderList->folder(), item->data(kFileNameRole).toByteArray()));
     if (!loaded.ok()) {
         // The picture shown before stays.
         common::messageBox(this, kAppTitle, loaded.error);

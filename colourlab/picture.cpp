@@ -2,6 +2,8 @@
 
 #include "colours.h"
 
+#include "common/bytenames.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,6 +29,15 @@ LoadedPicture loadPicture(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {{}, cannotLoad(path)};
     return loadPicture(file, path);
+}
+
+LoadedPicture loadPictureFile(const QByteArray &path)
+{
+    const QString shown = common::shownName(path);
+    QFile file;
+    if (!common::openOrdinaryFile(file, path))
+        return {{}, cannotLoad(shown)};
+    return loadPicture(file, shown);
 }
 
 LoadedPicture loadPicture(QIODevice &device, const QString &path)

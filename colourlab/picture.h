@@ -29,6 +29,9 @@ struct LoadedPicture
 // else (damaged, empty, another format, too large to decode within Qt's
 // allocation limit) gives an error message and no image.
 LoadedPicture loadPicture(const QString &path);
+// The same for a picture file given in the file system's bytes (a name in
+// Windows-31J opens as well); the message shows its name decoded.
+LoadedPicture loadPictureFile(const QByteArray &path);
 // The same for a picture already opened for reading; `path` names it in the
 // message.
 LoadedPicture loadPicture(QIODevice &device, const QString &path);

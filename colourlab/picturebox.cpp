@@ -23,12 +23,12 @@ PictureBox::PictureBox(QWidget *parent)
     common::setAccessibleRole(this, QAccessible::Graphic);
 }
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::setPicture(const QImage &picture, int scale)
 {
     m_picture = picture;
-    m_picture.setDevicePixelRatio(1.0);
+    m_picture.setDevicePixelRatio(scale);
     // Larger than the window it is simply cut off; there is no scrolling.
-    resize(m_picture.size());
+    resize(m_picture.deviceIndependentSize().toSize());
     update();
 }
 
@@ -36,6 +36,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), kPictureBackColour);
+    // A start picture finer than the screen is drawn smoothly (1.25, 1.5).
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), m_picture);
     if (hasFocus() && m_keyPoint.x() >= 0) {
         // The point the keys move: a cross in black and white, seen on any colour.

@@ -7,8 +7,9 @@
 namespace veskalind {
 
 // A picture box that sizes itself to its picture, one picture pixel to one
-// device-independent pixel, and reports pointer moves with their exact
-// position. From the keyboard, the arrow keys move a marked point over the
+// device-independent pixel (`scale` picture pixels to one for the program's
+// own start picture drawn for a scaled screen), and reports pointer moves
+// with their exact position. From the keyboard, the arrow keys move a marked point over the
 // picture (Shift: ten pixels at a time) and report it as a pointer move.
 class PictureBox final : public QWidget
 {
@@ -17,7 +18,7 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     const QImage &picture() const { return m_picture; }
-    void setPicture(const QImage &picture);
+    void setPicture(const QImage &picture, int scale = 1);
 
 signals:
     void pointerMoved(int buttons, QPointF pos);

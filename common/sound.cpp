@@ -1,6 +1,7 @@
 #include "sound.h"
 
 #include "appfolder.h"
+#include "bytenames.h"
 #include "soundcommand.h"
 
 #include <atomic>
@@ -16,7 +17,7 @@ QString quoteInPathText(const QString &file)
     return QStringLiteral("サウンド ファイルを開けません: %1\n"
                           "フォルダーかファイルの名前に二重引用符（\"）があると、サウンドを再生できません。"
                           "名前から \" を取り除いてください。")
-        .arg(file);
+        .arg(shownPath(file));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sounddevices.h"
 
+#include "bytenames.h"
 #include "miditune.h"
 #include "sdlmixer.h"
 #include "sound.h"
@@ -66,12 +67,12 @@ public:
         }
         const QFileInfo info(path);
         if (!info.exists() || !info.isFile()) {
-            text = QStringLiteral("サウンド ファイルが見つかりません: %1").arg(path);
+            text = QStringLiteral("サウンド ファイルが見つかりません: %1").arg(shownPath(path));
             return SoundFileNotFound;
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            text = QStringLiteral("サウンド ファイルを読み取れません: %1").arg(path);
+            text = QStringLiteral("サウンド ファイルを読み取れません: %1").arg(shownPath(path));
             return SoundFileNotFound;
         }
         const QByteArray head = file.read(4);
@@ -85,14 +86,15 @@ public:
         const bool wave = head == "RIFF" || head == "WAVE";
         if ((wave || head == "FORM") && !(wave ? isWellFormedWav(file) : isWellFormedAiff(file))) {
             text = QStringLiteral("このサウンド ファイルは再生できません: %1 (%2 の見出しが正しくありません)")
-                       .arg(path, wave ? QStringLiteral("WAV") : QStringLiteral("AIFF"));
+                       .arg(shownPath(path), wave ? QStringLiteral("WAV") : QStringLiteral("AIFF"));
             return SoundCannotDecode;
         }
 
         m_sdl->ClearError();
         Mix_Music *music = m_sdl->Mix_LoadMUS(QFile::encodeName(path).constData());
         if (!music) {
-            text = QStringLiteral("このサウンド ファイルは再生できません: %1%2").arg(path, audioLibraryReason(m_sdl));
+            text = QStringLiteral("このサウンド ファイルは再生できません: %1%2")
+                       .arg(shownPath(path), audioLibraryReason(m_sdl));
             return SoundCannotDecode;
         }
         auto device = std::make_shared<SoundDevice>();
@@ -190,7 +192,7 @@ private:
         file.seek(0);
         const QByteArray midi = file.readAll();
         if (!isWellFormedMidi(midi)) {
-            text = QStringLiteral("この MIDI ファイルは壊れているため再生できません: %1").arg(path);
+            text = QStringLiteral("この MIDI ファイルは壊れているため再生できません: %1").arg(shownPath(path));
             return SoundCannotDecode;
         }
         const QString font = generalMidiSoundFont();

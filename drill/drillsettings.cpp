@@ -6,10 +6,29 @@ namespace brenquist {
 
 DrillSettings readDrillSettings(const common::SettingsStore &store)
 {
+    return settingsFromStored(readStoredDrillValues(store));
+}
+
+DrillSettings readStoredDrillValues(const common::SettingsStore &store)
+{
     const QString section = QLatin1String(kSettingsSection);
-    DrillSettings settings{store.readInt16(section, QStringLiteral("1")),
-                           store.readInt16(section, QStringLiteral("2")),
-                           store.readInt16(section, QStringLiteral("3"))};
+    return DrillSettings{store.readInt16(section, QStringLiteral("1")), store.readInt16(section, QStringLiteral("2")),
+                         store.readInt16(section, QStringLiteral("3"))};
+}
+
+qint16 &settingByKey(DrillSettings &settings, int key)
+{
+    return key == 1 ? settings.maxNumber : key == 2 ? settings.problemCount : settings.displayTime;
+}
+
+qint16 settingByKey(const DrillSettings &settings, int key)
+{
+    return key == 1 ? settings.maxNumber : key == 2 ? settings.problemCount : settings.displayTime;
+}
+
+DrillSettings settingsFromStored(const DrillSettings &stored)
+{
+    DrillSettings settings = stored;
     if (settings.maxNumber == 0)
         return DrillSettings{};
     // A value the settings window cannot choose (a store edited by hand or

@@ -40,9 +40,20 @@ inline constexpr std::array<int, 6> kDisplayTimeValues = {500, 1000, 1500, 2000,
 // default.
 DrillSettings readDrillSettings(const common::SettingsStore &store);
 
+// The three values as the store holds them (0 where a key is absent or not a
+// 16-bit number), and the settings they stand for by the rules above.
+DrillSettings readStoredDrillValues(const common::SettingsStore &store);
+DrillSettings settingsFromStored(const DrillSettings &stored);
+
 // Writes keys "1", "2", "3" in that order; false when the store's file
 // could not be written.
 bool writeDrillSettings(common::SettingsStore &store, const DrillSettings &settings);
+
+// The settings by store key 1-3: the largest operand, the problem count,
+// the display time.
+inline constexpr int kSettingKeys = 3;
+qint16 &settingByKey(DrillSettings &settings, int key);
+qint16 settingByKey(const DrillSettings &settings, int key);
 
 // Index of `value` in one of the option tables, or -1.
 template <std::size_t N>

@@ -78,7 +78,7 @@ DrillWindow::DrillWindow(QWidget *parent)
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4680, 3192);
-    setFixedSize(size());
+    common::fixSize(this, size());
 
     problemBox = new QLineEdit(this);
     common::setBaseColor(problemBox, common::rgb(kBoxColour));
@@ -225,8 +225,7 @@ bool DrillWindow::eventFilter(QObject *watched, QEvent *event)
 
 void DrillWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_settings.save(SettingsKeeper::Copy::Drill))
-        common::settingsNotSavedMessage(this, kAppTitle, m_settings.store());
+    tellIfNotSaved(m_settings.save(SettingsKeeper::Copy::Drill));
     // The program ends with this window. (The settings window is modal: while
     // it is open this window cannot be closed.)
     if (m_makeTenWindow)
@@ -260,17 +259,17 @@ void DrillWindow::startDrillOrSkip(int operationIndex)
 
 void DrillWindow::chooseProblemCount(int index)
 {
-    m_settings.setProblemCount(SettingsKeeper::Copy::Drill, kProblemCountValues[index]);
+    tellIfNotSaved(m_settings.setProblemCount(SettingsKeeper::Copy::Drill, kProblemCountValues[index]));
 }
 
 void DrillWindow::chooseDisplayTime(int index)
 {
-    m_settings.setDisplayTime(SettingsKeeper::Copy::Drill, kDisplayTimeValues[index]);
+    tellIfNotSaved(m_settings.setDisplayTime(SettingsKeeper::Copy::Drill, kDisplayTimeValues[index]));
 }
 
 void DrillWindow::chooseMaxNumber(int index)
 {
-    m_settings.setMaxNumber(SettingsKeeper::Copy::Drill, kMaxNumberValues[index]);
+    tellIfNotSaved(m_settings.setMaxNumber(SettingsKeeper::Copy::Drill, kMaxNumberValues[index]));
 }
 
 void DrillWindow::showSettingsWindow()
@@ -387,6 +386,14 @@ void DrillWindow::focusAnswerBox()
     // comparison.
     common::switchInputMethodOff(answerBox);
     answerBox->setFocus(Qt::OtherFocusReason);
+}
+
+// A choice or a closing that could not reach the store's file is told, once
+// a run.
+void DrillWindow::tellIfNotSaved(bool saved)
+{
+    if (!saved)
+        common::settingsNotSavedMessage(this, kAppTitle, m_settings.store());
 }
 
 } // namespace brenquist

@@ -90,6 +90,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void tellIfNotSaved(bool saved);
     void restartWithStoredSettings();
     void startDrillOrSkip(int operationIndex);
     void popUpSettingsMenuOnRightPress(const QMouseEvent &press);

@@ -4,6 +4,7 @@
 #include "make10.h"
 
 #include "common/appfolder.h"
+#include "common/bytenames.h"
 #include "common/sound.h"
 #include "common/ui/announcement.h"
 #include "common/ui/fonts.h"
@@ -30,8 +31,9 @@ constexpr unsigned kBackColour = 0x80FFFF;
 constexpr unsigned kBoxColour = 0xA0FB82;
 constexpr unsigned kButtonColour = 0x8080FF;
 
-// The sound that closes every search, relative to the program's folder.
-const auto kCatchSound = QStringLiteral("/サウンド/catch.WAV");
+// The sound that closes every search, in the sound folder beside the program.
+const auto kSoundFolder = QStringLiteral("サウンド");
+const auto kCatchSound = QStringLiteral("catch.WAV");
 
 // The list's only line when no expression is worth 10.
 const auto kImpossible = QStringLiteral("不可能でした");
@@ -165,7 +167,8 @@ void MakeTenWindow::listExpressions()
     focusDigitBox();
 
     // A sound that cannot be opened ends the search before its lines show.
-    if (common::playSoundOrReport(this, kAppTitle, m_appFolder + kCatchSound)) {
+    const QString sound = common::entryPath(common::entryPath(m_appFolder, kSoundFolder), kCatchSound);
+    if (common::playSoundOrReport(this, kAppTitle, sound)) {
         resultList->addItems(result.lines);
         focusDigitBox();
     }

@@ -10,6 +10,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/mouse.h"
 #include "common/ui/palette.h"
+#include "common/ui/placement.h"
 #include "common/ui/units.h"
 
 #include <QButtonGroup>
@@ -78,7 +79,7 @@ SettingsWindow::SettingsWindow(SettingsKeeper &settings, QWidget *parent)
     common::closeOnEscape(this);
     common::setBackColor(this, common::rgb(kBackColour));
     common::resizeTwips(this, 4488, 2328);
-    setFixedSize(size());
+    common::fixSize(this, size());
 
     maxNumberFrame = makeFrame(QStringLiteral("最大数"), this);
     common::placeTwips(maxNumberFrame, 120, 120, 1335, 2175);
@@ -124,17 +125,17 @@ void SettingsWindow::reloadSettings()
 
 void SettingsWindow::chooseMaxNumber(int index)
 {
-    m_settings.setMaxNumber(SettingsKeeper::Copy::SettingsWindow, kMaxNumberValues[index]);
+    tellIfNotSaved(m_settings.setMaxNumber(SettingsKeeper::Copy::SettingsWindow, kMaxNumberValues[index]));
 }
 
 void SettingsWindow::chooseProblemCount(int index)
 {
-    m_settings.setProblemCount(SettingsKeeper::Copy::SettingsWindow, kProblemCountValues[index]);
+    tellIfNotSaved(m_settings.setProblemCount(SettingsKeeper::Copy::SettingsWindow, kProblemCountValues[index]));
 }
 
 void SettingsWindow::chooseDisplayTime(int index)
 {
-    m_settings.setDisplayTime(SettingsKeeper::Copy::SettingsWindow, kDisplayTimeValues[index]);
+    tellIfNotSaved(m_settings.setDisplayTime(SettingsKeeper::Copy::SettingsWindow, kDisplayTimeValues[index]));
 }
 
 // Checks the options of the window's copy; a value outside a group's list
@@ -159,9 +160,16 @@ void SettingsWindow::showProblemCountWithdrawn(int index, bool withdrawn)
 
 void SettingsWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_settings.save(SettingsKeeper::Copy::SettingsWindow))
-        common::settingsNotSavedMessage(this, kAppTitle, m_settings.store());
+    tellIfNotSaved(m_settings.save(SettingsKeeper::Copy::SettingsWindow));
     event->accept();
+}
+
+// A choice or a closing that could not reach the store's file is told, once
+// a run.
+void SettingsWindow::tellIfNotSaved(bool saved)
+{
+    if (!saved)
+        common::settingsNotSavedMessage(this, kAppTitle, m_settings.store());
 }
 
 } // namespace brenquist

@@ -42,6 +42,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void tellIfNotSaved(bool saved);
     void reloadSettings();
     void chooseMaxNumber(int index);
     void chooseProblemCount(int index);

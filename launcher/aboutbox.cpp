@@ -11,9 +11,11 @@
 #include "common/ui/palette.h"
 #include "common/ui/pictures.h"
 #include "common/ui/placement.h"
+#include "common/ui/platform.h"
 #include "common/ui/units.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
@@ -43,6 +45,11 @@ AboutBox::AboutBox(QWidget *parent)
     setWindowIcon(common::suiteIcon(QStringLiteral(":/launcher/suite.png")));
     common::setBackColor(this, common::rgb(0xC0C0FF));
     common::resizeTwips(this, 5892, 3036);
+    if (!common::hasWindowShapes()) {
+        // The corners outside the ellipse stay clear; paintEvent() draws it.
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAutoFillBackground(false);
+    }
 
     infoFrame = new QFrame(this);
     infoFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -50,10 +57,10 @@ AboutBox::AboutBox(QWidget *parent)
     common::placeTwips(infoFrame, 480, 480, 4335, 1095);
 
     picture = new common::Label(QString(), infoFrame);
-    picture->setPixmap(common::suitePicture(QStringLiteral(":/launcher/suite.png")));
+    common::placeTwips(picture, 240, 90, 900, 900);
+    picture->setPixmap(common::suitePicture(QStringLiteral(":/launcher/suite.png"), picture->size()));
     picture->setScaledContents(true);
     common::makeClickable(picture, QStringLiteral("Fennowick の絵"));
-    common::placeTwips(picture, 240, 90, 900, 900);
     connect(picture, &common::Label::mouseUp, this, &AboutBox::showPictureWindow);
 
     suiteNameLabel = frameLabel(QStringLiteral("Fennowick"), infoFrame,
@@ -84,6 +91,20 @@ QString AboutBox::versionLine(int major, int minor, int revision)
     return QStringLiteral("バージョン  %1.%2%3").arg(major).arg(minor).arg(revision);
 }
 
+QRegion AboutBox::shape()
+{
+    return QRegion(0, 0, 450, 200, QRegion::Ellipse);
+}
+
+void AboutBox::paintEvent(QPaintEvent *)
+{
+    if (common::hasWindowShapes())
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(shape());
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+}
+
 void AboutBox::showVersion()
 {
     const Version v = launcherVersion();
@@ -102,9 +123,7 @@ void showAboutBox()
     if (!aboutBox)
         aboutBox = new AboutBox;
     common::showModeless(aboutBox);
-    // Only the ellipse inscribed in (0,0)-(450,200) is drawn and takes the
-    // mouse; the box is narrower than the ellipse, so its right edge cuts it.
-    aboutBox->setMask(QRegion(0, 0, 450, 200, QRegion::Ellipse));
+    aboutBox->setMask(AboutBox::shape());
 }
 
 } // namespace tollimark

@@ -1,6 +1,8 @@
 #include "apptitle.h"
 #include "menuwindow.h"
 
+#include "common/appfolder.h"
+#include "common/ui/messages.h"
 #include "common/ui/placement.h"
 #include "common/ui/program.h"
 
@@ -18,5 +20,8 @@ int main(int argc, char *argv[])
     common::setUpApplication(app, info);
     tollimark::MenuWindow menu;
     common::showModeless(&menu);
+    // The menu still opens, so that it can be closed as usual.
+    if (const QString problem = common::appFolderProblem(); !problem.isEmpty())
+        common::messageBox(&menu, tollimark::kAppTitle, problem, common::MessageIcon::Stop);
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "apptitle.h"
 
 #include "common/appfolder.h"
+#include "common/bytenames.h"
 #include "common/sound.h"
 #include "common/textfile.h"
 #include "common/ui/activation.h"
@@ -31,35 +32,38 @@ namespace {
 struct Program
 {
     const char *caption;
-    const char *file;        // appended to the launcher's folder
+    const char *file;        // in the launcher's folder
     const char *description; // the description text's name
 };
 
 constexpr Program kPrograms[] = {
 #ifdef Q_OS_WIN
-    {"Veskalind", "/Veskalind.EXE", "Veskalind"},
-    {"Brenquist", "/Brenquist.EXE", "Brenquist"},
-    {"Hobrenzel", "/Hobrenzel.EXE", "Hobrenzel"},
-    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo"},
+    {"Veskalind", "Veskalind.EXE", "Veskalind"},
+    {"Brenquist", "Brenquist.EXE", "Brenquist"},
+    {"Hobrenzel", "Hobrenzel.EXE", "Hobrenzel"},
+    {"Quendrilo", "Quendriloその２.exe", "Quendrilo"},
 #else
-    {"Veskalind", "/Veskalind", "Veskalind"},
-    {"Brenquist", "/Brenquist", "Brenquist"},
-    {"Hobrenzel", "/Hobrenzel", "Hobrenzel"},
+    {"Veskalind", "Veskalind", "Veskalind"},
+    {"Brenquist", "Brenquist", "Brenquist"},
+    {"Hobrenzel", "Hobrenzel", "Hobrenzel"},
     // The data folder next to it is "Quendriloその２", so the program keeps
     // its Windows file name here too.
-    {"Quendrilo", "/Quendriloその２.exe", "Quendrilo"},
+    {"Quendrilo", "Quendriloその２.exe", "Quendrilo"},
 #endif
 };
 
 constexpr int kButtonX[] = {240, 2160, 240, 2160};
 constexpr int kButtonY[] = {960, 960, 2040, 2040};
 
-const QString kMusic = QStringLiteral("/サウンド/Tollimark1.mid");
+// The data folders, and the sounds in the first.
+const QString kSoundFolder = QStringLiteral("サウンド");
+const QString kTextFolder = QStringLiteral("Fennowicktext");
+const QString kMusic = QStringLiteral("Tollimark1.mid");
 // The music starts once the menu is drawn, or this long after it is shown
 // if it is not drawn by then.
 constexpr int kMusicAtLatestMs = 250;
-const QString kClick = QStringLiteral("/サウンド/CLICK.WAV");
-const QString kRightClick = QStringLiteral("/サウンド/GS1.WAV");
+const QString kClick = QStringLiteral("CLICK.WAV");
+const QString kRightClick = QStringLiteral("GS1.WAV");
 
 } // namespace
 
@@ -147,7 +151,7 @@ void MenuWindow::startMusicOnce()
     if (m_musicStarted)
         return;
     m_musicStarted = true;
-    openAndPlay(m_appFolder + kMusic);
+    openAndPlay(soundFile(kMusic));
 }
 
 void MenuWindow::startColourRotation()
@@ -167,6 +171,12 @@ void MenuWindow::paintProgramButtons(const ColourRotation::Colours &colours)
         programButtons[i]->setBackColor(common::rgb(colours[i]));
 }
 
+QString MenuWindow::soundFile(const QString &name) const
+{
+    // The folders' names may be stored in UTF-8 or in Windows-31J bytes.
+    return common::entryPath(common::entryPath(m_appFolder, kSoundFolder), name);
+}
+
 bool MenuWindow::openAndPlay(const QString &file)
 {
     return common::playSoundOrReport(this, kAppTitle, file);
@@ -177,12 +187,12 @@ void MenuWindow::startOrDescribeProgram(int program, int mouseButton)
     common::stopSound();
     const Program &chosen = kPrograms[program];
     if (mouseButton == common::LeftButton) {
-        if (!openAndPlay(m_appFolder + kClick))
+        if (!openAndPlay(soundFile(kClick)))
             return;
         // Started directly, with no shell in between: the path is one argument.
-        QProcess::startDetached(m_appFolder + QString::fromUtf8(chosen.file), {}, m_appFolder);
+        QProcess::startDetached(common::entryPath(m_appFolder, QString::fromUtf8(chosen.file)), {}, m_appFolder);
     } else if (mouseButton == common::RightButton) {
-        if (!openAndPlay(m_appFolder + kRightClick))
+        if (!openAndPlay(soundFile(kRightClick)))
             return;
         showDescription(QString::fromUtf8(chosen.description));
     }
@@ -204,7 +214,7 @@ void MenuWindow::mouseReleaseEvent(QMouseEvent *event)
 
 void MenuWindow::restartOrStopMusic(int mouseButton)
 {
-    const QString music = m_appFolder + kMusic;
+    const QString music = soundFile(kMusic);
     if (common::isOrdinaryFile(music) && mouseButton == common::LeftButton) {
         openAndPlay(music);
     } else if (mouseButton == common::RightButton) {
@@ -214,7 +224,8 @@ void MenuWindow::restartOrStopMusic(int mouseButton)
 
 void MenuWindow::showDescription(const QString &name)
 {
-    const QString path = m_appFolder + QStringLiteral("/Fennowicktext/") + name + QStringLiteral("について.txt");
+    const QString path =
+        common::entryPath(common::entryPath(m_appFolder, kTextFolder), name + QStringLiteral("について.txt"));
     const std::optional<QStringList> lines = common::isOrdinaryFile(path) ? common::readTextLines(path)
                                                                           : std::nullopt;
     if (!lines) {

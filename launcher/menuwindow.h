@@ -56,6 +56,8 @@ private:
     // `name` is the description text's name ("Veskalind" for
     // "Veskalindについて.txt").
     void showDescription(const QString &name);
+    // The path of a file of the sound folder.
+    QString soundFile(const QString &name) const;
     // Opens and plays a sound file; false (after the stop-icon message) when
     // the file could not be opened. With no audio output at all the first
     // sound tells so and every handler goes on, silent.

@@ -14,11 +14,13 @@
 #include "quiz/questionfolder.h"
 
 #include "common/appfolder.h"
+#include "common/bytenames.h"
 #include "common/ui/fonts.h"
 #include "common/ui/program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <cstdio>
 
@@ -39,6 +41,17 @@ quendrilo::LineMeasure questionBoxMeasure()
     using quendrilo::kQuestionBox;
     return {common::windowFont(kQuestionBox.face, kQuestionBox.points, kQuestionBox.bold),
             double(kQuestionBox.lineWidth())};
+}
+
+// The folder argument as the command line gave it: Qt decodes arguments as
+// UTF-8 and would lose a name in other bytes (Windows-31J from an archive).
+QByteArray folderArgumentBytes(int argc, char *argv[], const QString &decoded)
+{
+    for (int i = argc - 1; i >= 1; --i) {
+        if (QFile::decodeName(argv[i]) == decoded && qstrcmp(argv[i], "--") != 0)
+            return QByteArray(argv[i]);
+    }
+    return QFile::encodeName(decoded);
 }
 
 int makeOwnFolder()
@@ -107,17 +120,26 @@ int main(int argc, char *argv[])
     if (folders.isEmpty()) {
         const quendrilo::QuestionFolder read = quendrilo::questionFolderFor(common::appFolder());
         folder = read.path;
-        print(stdout, read.own ? QStringLiteral("調べるフォルダー: %1（自分の問題のフォルダー）").arg(read.path)
+        print(stdout, read.own ? QStringLiteral("調べるフォルダー: %1（自分の問題のフォルダー）").arg(common::shownPath(read.path))
                                : QStringLiteral("調べるフォルダー: %1（プログラムと一緒の問題。自分の問題のフォルダーは "
                                                 "quendrilo-check --init で作れます）")
-                                     .arg(read.path));
+                                     .arg(common::shownPath(read.path)));
     } else {
-        folder = folders.first();
+        const QByteArray folderBytes = folderArgumentBytes(argc, argv, folders.first());
+        QString problem;
+        folder = common::reachablePath(folderBytes, &problem);
+        if (folder.isEmpty()) {
+            print(stderr, problem);
+            return 2;
+        }
     }
 
     const quendrilo::CheckReport report = quendrilo::checkQuestionFolder(folder, questionBoxMeasure());
-    for (const quendrilo::CheckFinding &finding : report.findings)
+    for (quendrilo::CheckFinding finding : report.findings) {
+        // A folder reached through a link is named as the user gave it.
+        finding.file = common::shownPath(finding.file);
         print(stdout, finding.toString());
+    }
     if (parser.isSet(summary)) {
         for (const QString &line : report.figures)
             print(stdout, line);

@@ -15,6 +15,12 @@ int main(int argc, char *argv[])
         return *exitCode;
     QApplication app(argc, argv);
     common::setUpApplication(app, info);
+    // A folder that cannot be used is told about as itself, not as a missing
+    // data folder.
+    if (const QString problem = common::appFolderProblem(); !problem.isEmpty()) {
+        common::startupFailure(nullptr, quendrilo::kAppTitle, problem);
+        return 1;
+    }
     quendrilo::QuizWindow window(common::appFolder());
     // Without its answer keys the quiz cannot run; the user has been told.
     if (!window.startUp())

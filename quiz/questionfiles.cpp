@@ -1,5 +1,6 @@
 #include "questionfiles.h"
 
+#include "common/bytenames.h"
 #include "common/textfile.h"
 
 #include <QFile>
@@ -82,9 +83,11 @@ QByteArray byteOrderMark(common::TextEncoding encoding)
 
 } // namespace
 
+// The folders' and files' Japanese names may be stored in UTF-8 or in
+// Windows-31J bytes (common/bytenames.h).
 QString dataFolder(const QString &appFolder)
 {
-    return appFolder + QStringLiteral("/Quendriloその２");
+    return common::entryPath(appFolder, QStringLiteral("Quendriloその２"));
 }
 
 QString keyFilePath(const QString &appFolder)
@@ -114,12 +117,12 @@ QString questionFileIn(const QString &questionFolder, int levelBase)
 
 QString explanationFileIn(const QString &questionFolder)
 {
-    return questionFolder + QStringLiteral("/Quendriloについて.txt");
+    return common::entryPath(questionFolder, QStringLiteral("Quendriloについて.txt"));
 }
 
 QString soundPath(const QString &appFolder, const QString &fileName)
 {
-    return appFolder + QStringLiteral("/サウンド/") + fileName;
+    return common::entryPath(common::entryPath(appFolder, QStringLiteral("サウンド")), fileName);
 }
 
 QString levelName(int level)

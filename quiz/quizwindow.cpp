@@ -107,7 +107,9 @@ void QuizWindow::buildControls()
     setWindowIcon(common::suiteIcon(kIconResource));
     common::setAccessibleWindowRole(this, common::WindowRole::Frame);
     common::setBackColor(this, common::rgb(kWindowBack));
-    setFixedSize(common::px(4680), common::px(3204));
+    // "開始" and the level labels have no font of their own.
+    setFont(common::defaultWindowFont());
+    common::fixSize(this, QSize(common::px(4680), common::px(3204)));
     setMouseTracking(true);
 
     const QCursor hand = common::pointingHandCursor();
@@ -219,7 +221,10 @@ bool QuizWindow::startUp()
     m_codeEntry = 0;
     nextQuestionTimer->setInterval(Round::kNextQuestionMs);
 
-    m_round = Round(readQuizRecord(common::SettingsStore()));
+    const QuizRecord stored = readQuizRecord(common::SettingsStore());
+    m_round = Round(stored);
+    m_keeper = RecordKeeper(stored);
+    m_useCountAtStart = stored.useCount;
     if (const std::optional<QString> &greeting = m_round.greeting()) {
         setQuestionStyle(kGreetingPoints, common::rgb(kGreetingText));
         setQuestionText(*greeting);
@@ -234,6 +239,8 @@ bool QuizWindow::startUp()
     advancedLabel->setToolTip(m_round.soundOn() ? kSoundOffTip + QLatin1Char(' ') : kSoundOnTip + QLatin1Char(' '));
     common::stopSound();
     m_loaded = true;
+    // The start is counted, and the version that runs noted, at once.
+    saveChanges();
     return true;
 }
 
@@ -265,10 +272,11 @@ void QuizWindow::showNextStep()
     startButton->setText(QStringLiteral("問題 %1").arg(step.roundStep));
     if (step.roundEnd) {
         showRoundEnd(step.percentage);
-        return;
+    } else {
+        showLevel(step.level);
+        showQuestion(step);
     }
-    showLevel(step.level);
-    showQuestion(step);
+    saveChanges();
 }
 
 // Each level changes only what differs from the level before it.
@@ -391,7 +399,7 @@ void QuizWindow::moveOnAfterAnswer()
 void QuizWindow::showVersionWindow()
 {
     if (!m_versionWindow)
-        m_versionWindow = new VersionWindow();
+        m_versionWindow = new VersionWindow(m_useCountAtStart);
     common::showModeless(m_versionWindow);
 }
 
@@ -415,6 +423,7 @@ void QuizWindow::switchSound()
 {
     // The tooltip names what the next click will do.
     advancedLabel->setToolTip(m_round.toggleSound() ? kSoundOffTip : kSoundOnTip);
+    saveChanges();
 }
 
 void QuizWindow::showExplanation()
@@ -556,13 +565,20 @@ void QuizWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// The record goes back to the settings store, and the sound stops.
+// What is left of the record goes to the settings store, and the sound
+// stops.
 void QuizWindow::shutDown()
 {
-    common::SettingsStore store;
-    if (!writeQuizRecord(store, m_round.recordToStore()))
-        common::settingsNotSavedMessage(this, kAppTitle, store);
+    saveChanges();
     common::stopSound();
+}
+
+// The values of the record this copy changed reach the store as they
+// change; a store that cannot be written is told once.
+void QuizWindow::saveChanges()
+{
+    if (!m_keeper.update(m_round.recordToStore()))
+        common::settingsNotSavedMessage(this, kAppTitle, m_keeper.store());
 }
 
 void QuizWindow::setQuestionStyle(int points, const QColor &colour)

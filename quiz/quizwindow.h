@@ -17,6 +17,7 @@
 #include "meadowpicturewindow.h"
 #include "questionfiles.h"
 #include "questionfolder.h"
+#include "recordkeeper.h"
 #include "round.h"
 #include "sunsetpicturewindow.h"
 #include "versionwindow.h"
@@ -114,6 +115,7 @@ private:
 
     bool loadAnswerKeys();
     void shutDown();
+    void saveChanges();
 
     // The question box's look: its text is bold in the given size and colour.
     void setQuestionStyle(int points, const QColor &colour);
@@ -127,6 +129,8 @@ private:
     QuestionFolder m_questionFolder;
 
     Round m_round;
+    RecordKeeper m_keeper;
+    int m_useCountAtStart = 0;
 
     bool m_pointerOnIntermediateLabel = false;
     int m_codeEntry = 0;

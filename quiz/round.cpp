@@ -14,8 +14,8 @@ namespace quendrilo {
 
 namespace {
 
-const QString kSection1 = QStringLiteral("kiroku2");   // keys 1-4
-const QString kSection2 = QStringLiteral("kiroku213"); // keys 5-8
+const QString &kSection1 = kRecordSections[0];
+const QString &kSection2 = kRecordSections[1];
 
 // An early release stored its version number as 30003.
 constexpr int kMisstoredVersion = 30003;
@@ -50,6 +50,20 @@ int &QuizRecord::reached(int level)
 int QuizRecord::reached(int level) const
 {
     return level == 1 ? beginnerNo : level == 2 ? intermediateNo : advancedNo;
+}
+
+int &QuizRecord::byKey(int key)
+{
+    switch (key) {
+    case 1: return beginnerNo;
+    case 2: return intermediateNo;
+    case 3: return advancedNo;
+    case 4: return soundOn;
+    case 5: return useCount;
+    case 6: return lastVersion;
+    case 7: return unused7;
+    default: return unused8;
+    }
 }
 
 int QuizRecord::byKey(int key) const

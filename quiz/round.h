@@ -49,9 +49,13 @@ struct QuizRecord
     int reached(int level) const;
     // The value under store key 1-8.
     int byKey(int key) const;
+    int &byKey(int key);
 
     friend bool operator==(const QuizRecord &, const QuizRecord &) = default;
 };
+
+// The store's sections: keys "1"-"4", then keys "5"-"8".
+inline const QString kRecordSections[2] = {QStringLiteral("kiroku2"), QStringLiteral("kiroku213")};
 
 QuizRecord readQuizRecord(const common::SettingsStore &store);
 // Writes both sections, the second even when the first fails; false when

@@ -2,7 +2,6 @@
 
 #include "about.h"
 
-#include "common/settingsstore.h"
 #include "common/ui/fonts.h"
 #include "common/ui/frame.h"
 #include "common/ui/graphicalbutton.h"
@@ -25,14 +24,14 @@ constexpr unsigned kOkBack = 0xFFC080;
 
 } // namespace
 
-VersionWindow::VersionWindow(QWidget *parent)
+VersionWindow::VersionWindow(int useCount, QWidget *parent)
     : QWidget(parent, common::kFixedSingleBorder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kAboutTitle);
     setWindowIcon(common::suiteIcon(kIconResource));
     common::setBackColor(this, common::rgb(kBack));
-    setFixedSize(common::px(4680), common::px(2580));
+    common::fixSize(this, QSize(common::px(4680), common::px(2580)));
 
     frame = new common::Frame(QString(), this);
     common::placeTwips(frame, 120, 0, 4455, 1932);
@@ -47,7 +46,7 @@ VersionWindow::VersionWindow(QWidget *parent)
     icon = new common::Label(QString(), frame);
     common::placeTwips(icon, 120, 240, 1080, 1080);
     icon->setScaledContents(true);
-    icon->setPixmap(common::suitePicture(kIconResource));
+    icon->setPixmap(common::suitePicture(kIconResource, icon->size()));
     icon->setAccessibleName(QStringLiteral("Quendrilo のアイコン"));
 
     nameLabel = makeLabel(kAppTitle, 1380, 160, 2940, 480, common::windowFont(common::kHeadingGothicFace, 18, true));
@@ -76,18 +75,14 @@ VersionWindow::VersionWindow(QWidget *parent)
     common::setAccessibleWindowRole(this, common::WindowRole::Dialog);
     common::closeOnEscape(this, [this] { okButton->click(); });
 
-    showVersionAndUseCount();
+    showVersionAndUseCount(useCount);
 }
 
-void VersionWindow::showVersionAndUseCount()
+void VersionWindow::showVersionAndUseCount(int useCount)
 {
     versionLabel->setText(versionText());
     dateLabel->setText(QStringLiteral("日付：１９９８/１０/２８"));
-    // The stored count: during a run it is the one the last shut-down saved.
-    const common::SettingsStore store;
-    // A value that is no decimal 16-bit number counts as 0, as at start-up.
-    useCountLabel->setText(QString::number(store.readInt16(QStringLiteral("kiroku213"), QStringLiteral("5")))
-                           + QStringLiteral("回"));
+    useCountLabel->setText(QString::number(useCount) + QStringLiteral("回"));
 }
 
 } // namespace quendrilo

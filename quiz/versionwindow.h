@@ -18,7 +18,9 @@ class VersionWindow final : public QWidget
     Q_OBJECT
 public:
     // Reads the version and the stored count at once.
-    explicit VersionWindow(QWidget *parent = nullptr);
+    // `useCount`: the count of starts the window shows, as it was stored
+    // when this run began (the count the runs before it reached).
+    explicit VersionWindow(int useCount, QWidget *parent = nullptr);
 
     common::Frame *frame = nullptr;
     common::Label *icon = nullptr;
@@ -32,7 +34,7 @@ public:
     common::GraphicalButton *okButton = nullptr;
 
 private:
-    void showVersionAndUseCount();
+    void showVersionAndUseCount(int useCount);
 };
 
 } // namespace quendrilo

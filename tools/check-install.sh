@@ -145,7 +145,9 @@ done
 # a folder it checks the installed ones while the user has none of their
 # own, and --init makes that folder as a copy of them, once.
 if [[ -e "$suite/quendrilo-check" ]]; then
-  check=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/check-data" "$prefix/bin/quendrilo-check")
+  mkdir -m 700 "$work/runtime"
+  check=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/check-data"
+    "$prefix/bin/quendrilo-check")
   own="$work/check-data/fennowick/Quendriloその２"
   shipped="$(readlink -f "$suite/Quendriloその２")"
   if [[ "$(readlink -f "$prefix/bin/quendrilo-check")" == "$(readlink -f "$suite/quendrilo-check")" ]] \
@@ -188,7 +190,7 @@ if [[ -e "$suite/quendrilo-check" ]]; then
   # languages, and the guide in both; each read whole (and the pages laid
   # out without a warning where groff is there to do it).
   for page in "$prefix/share/man/man1/quendrilo-check.1.gz" "$prefix/share/man/ja/man1/quendrilo-check.1.gz"; do
-    if [[ -f "$page" && ! -L "$page" ]] && gzip -t "$page" 2>/dev/null && zcat "$page" | grep -q -- '--init'; then
+    if [[ -f "$page" && ! -L "$page" ]] && gzip -t "$page" 2>/dev/null && zcat "$page" | grep -qF -- '\-\-init'; then
       warnings=""
       if command -v groff >/dev/null; then
         warnings="$(zcat "$page" | groff -k -man -Tutf8 -ww -z 2>&1)"

@@ -22,12 +22,15 @@ packages=(
   build-essential cmake pkg-config python3
   qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
+  # Qt's Wayland platform: the programs run as native Wayland clients.
+  qt6-wayland
 )
 case "$mode" in
-  # The desktop files' and the metadata's validators; the screen reader,
-  # its buses, a display of its own, a window manager and key presses for
-  # the screen-reader check (tools/screen-reader-check.sh).
-  test) packages+=(desktop-file-utils appstream
+  # The desktop files' and the metadata's validators; a headless Wayland
+  # compositor for the Wayland check (tools/wayland-check.sh); the screen
+  # reader, its buses, a display of its own, a window manager and key
+  # presses for the screen-reader check (tools/screen-reader-check.sh).
+  test) packages+=(desktop-file-utils appstream weston
                    orca at-spi2-core dbus-daemon xvfb xdotool openbox python3-pyatspi) ;;
   # Dependencies from the binaries (dpkg-shlibdeps, which CPack runs with
   # file), hardening flags (dpkg-buildflags), the package's checker.

@@ -43,6 +43,11 @@ QFont windowFont(const FontFace &face, double points, bool bold, bool italic)
     return font;
 }
 
+QFont defaultWindowFont()
+{
+    return windowFont(kProportionalGothicFace, 9);
+}
+
 QFont trueBoldFont(const QFont &font)
 {
     const QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();

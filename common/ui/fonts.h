@@ -14,6 +14,11 @@ namespace common {
 // faces of its kind) at `points`.
 QFont windowFont(const FontFace &face, double points, bool bold = false, bool italic = false);
 
+// The font a window gives the controls whose designs name none: the
+// designs' own default, ＭＳ Ｐゴシック 9 pt, so that no control takes the
+// desktop's font. (Message boxes, menus and tooltips keep the desktop's.)
+QFont defaultWindowFont();
+
 // A bold font drawn with a real bold face: the first face of the font's list
 // that is installed with a bold style. Where none is, the font unbolded, for
 // captions whose glyphs the thickening of a regular face would run together

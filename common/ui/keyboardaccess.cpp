@@ -354,8 +354,45 @@ void setAccessibleWindowRole(QWidget *window, WindowRole role)
     renewAccessible(window);
 }
 
+namespace {
+
+// An Escape pressed in an open drop-down list or menu belongs to it: it
+// closes the list, and the window's Escape is not tried. (Without this the
+// list closes as the key is offered to it, and the window's Escape, tried
+// next, finds no list open and closes the window too.)
+class PopupKeepsEscape final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape || static_cast<QWidget *>(watched)->window()->windowType() != Qt::Popup)
+            return false;
+        key->accept();
+        return true;
+    }
+};
+
+void keepEscapeInPopups()
+{
+    static const bool keeping = [] {
+        if (qApp)
+            qApp->installEventFilter(new PopupKeepsEscape(qApp));
+        return qApp != nullptr;
+    }();
+    Q_UNUSED(keeping);
+}
+
+} // namespace
+
 void closeOnEscape(QWidget *window, std::function<void()> closeControl)
 {
+    keepEscapeInPopups();
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, [window, closeControl = std::move(closeControl)] {

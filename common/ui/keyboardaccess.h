@@ -46,7 +46,7 @@ void setAccessibleWindowRole(QWidget *window, WindowRole role);
 
 // Escape closes a secondary window as its own close control does: through
 // `closeControl` (the handler of its OK button), or without one as the close
-// box of its title bar does.
+// box of its title bar does. An open drop-down list or menu is closed first.
 void closeOnEscape(QWidget *window, std::function<void()> closeControl = {});
 
 // Names a text box or list for screen readers, and the scroll bars it shows.

@@ -16,12 +16,12 @@ PictureWindow::PictureWindow(int width, int height, const QRect &pictureTwips, c
     // Kept out of the task bar, yet the program runs on while it is open.
     setAttribute(Qt::WA_QuitOnClose);
     setCursor(Qt::IBeamCursor);
-    setFixedSize(px(width), px(height));
+    fixSize(this, QSize(px(width), px(height)));
 
     picture = new Label(QString(), this);
     placeTwips(picture, pictureTwips.x(), pictureTwips.y(), pictureTwips.width(), pictureTwips.height());
     picture->setScaledContents(true);
-    picture->setPixmap(suitePicture(resource));
+    picture->setPixmap(suitePicture(resource, picture->size()));
     picture->setCursor(Qt::IBeamCursor);
     connect(picture, &Label::mouseUp, this, &QWidget::close);
 

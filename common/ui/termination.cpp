@@ -19,7 +19,8 @@ namespace common {
 
 namespace {
 
-constexpr std::array<int, 2> kSignals = {SIGINT, SIGTERM};
+// Ctrl+C, kill, and the terminal closed (a hangup).
+constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
 
 // The handler may do almost nothing safely: it writes the signal's number
 // into a pipe whose other end the event loop watches.

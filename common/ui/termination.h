@@ -1,7 +1,8 @@
 #pragma once
 // Ending a program from outside: Ctrl+C in the terminal it was started from
-// (SIGINT) and `kill` (SIGTERM) close its windows as the window manager's
-// close button would, so whatever closing saves is saved, and then end it.
+// (SIGINT), `kill` (SIGTERM) and the terminal closing (SIGHUP) close its
+// windows as the window manager's close button would, so whatever closing
+// saves is saved, and then end it.
 
 namespace common {
 

@@ -20,7 +20,7 @@ TextViewer::TextViewer(const Design &design, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setBackColor(this, Qt::white);
     if (design.fixedBorder)
-        setFixedSize(px(design.width), px(design.height));
+        fixSize(this, QSize(px(design.width), px(design.height)));
     else
         resizeTwips(this, design.width, design.height);
 

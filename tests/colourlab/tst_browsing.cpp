@@ -3,13 +3,27 @@
 // folder.
 
 #include "colourlab/browsing.h"
+#include "common/bytefolders.h"
 #include "imagefiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace veskalind;
+
+namespace {
+
+QStringList shownNames(const QList<common::FolderEntry> &entries)
+{
+    QStringList names;
+    for (const common::FolderEntry &entry : entries)
+        names << entry.shownName;
+    return names;
+}
+
+} // namespace
 
 Q_DECLARE_METATYPE(veskalind::Mount)
 
@@ -21,6 +35,8 @@ private slots:
     void patternMatch();
     void filesOfFolder();
     void foldersOfFolder();
+    void namesInBytes_data();
+    void namesInBytes();
     void drives_data();
     void drives();
     void driveOfFolder_data();
@@ -70,9 +86,9 @@ void TestBrowsing::filesOfFolder()
         QVERIFY(testfiles::writeBytes(dir.filePath(name), "x"));
     QVERIFY(QDir(dir.path()).mkdir(u"folder.jpg"_qs));
 
-    QCOMPARE(matchingFiles(dir.path(), kPicturePattern),
+    QCOMPARE(shownNames(matchingFiles(QFile::encodeName(dir.path()), kPicturePattern)),
              QStringList({u"*photo.jpg"_qs, u"b.gif"_qs, u"PHOTO.JPG"_qs, u"photojpg"_qs, u"pic.bmp"_qs}));
-    QCOMPARE(matchingFiles(dir.filePath(u"gone"_qs), kPicturePattern), QStringList());
+    QCOMPARE(shownNames(matchingFiles(QFile::encodeName(dir.filePath(u"gone"_qs)), kPicturePattern)), QStringList());
 }
 
 void TestBrowsing::foldersOfFolder()
@@ -83,10 +99,49 @@ void TestBrowsing::foldersOfFolder()
     for (const QString &name : {u"beta"_qs, u"Alpha"_qs, u".cache"_qs, u"gamma"_qs})
         QVERIFY(d.mkdir(name));
     QVERIFY(testfiles::writeBytes(dir.filePath(u"file"_qs), "x"));
-    QCOMPARE(subFolders(dir.path()), QStringList({u"Alpha"_qs, u"beta"_qs, u"gamma"_qs}));
+    QCOMPARE(shownNames(subFolders(QFile::encodeName(dir.path()))), QStringList({u"Alpha"_qs, u"beta"_qs, u"gamma"_qs}));
     QVERIFY(isBrowsableFolder(dir.path()));
     QVERIFY(!isBrowsableFolder(dir.filePath(u"file"_qs)));
     QVERIFY(!isBrowsableFolder(dir.filePath(u"gone"_qs)));
+}
+
+// Names from an archive made on Japanese Windows are Windows-31J bytes: they
+// are listed decoded, sorted among the others, and keep their bytes, which
+// open them.
+void TestBrowsing::namesInBytes_data()
+{
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("UTF-8") << false;
+    QTest::newRow("Windows-31J") << true;
+}
+
+void TestBrowsing::namesInBytes()
+{
+    QFETCH(bool, windows);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray root = QFile::encodeName(dir.path());
+    const QByteArray picture = bytefolders::nameBytes(u"写真ソフト.jpg"_qs, windows);
+    const QByteArray folder = bytefolders::nameBytes(u"学習ソフト"_qs, windows);
+    QVERIFY(bytefolders::writeFile(root + '/' + picture, "x"));
+    QVERIFY(bytefolders::writeFile(root + "/a.gif", "x"));
+    QVERIFY(bytefolders::writeFile(root + '/' + bytefolders::nameBytes(u"メモ.txt"_qs, windows), "x"));
+    QVERIFY(bytefolders::makeFolder(root + '/' + folder));
+    QVERIFY(bytefolders::makeFolder(root + "/Zfolder"));
+
+    const QList<common::FolderEntry> files = matchingFiles(root, kPicturePattern);
+    QCOMPARE(shownNames(files), QStringList({u"a.gif"_qs, u"写真ソフト.jpg"_qs}));
+    QCOMPARE(files[1].name, picture);
+    QCOMPARE(entryBytes(root, files[1].name), root + '/' + picture);
+    QVERIFY(bytefolders::exists(entryBytes(root, files[1].name)));
+
+    const QList<common::FolderEntry> folders = subFolders(root);
+    QCOMPARE(shownNames(folders), QStringList({u"Zfolder"_qs, u"学習ソフト"_qs}));
+    QCOMPARE(folders[1].name, folder);
+    QVERIFY(common::isListableFolder(entryBytes(root, folders[1].name)));
+    QCOMPARE(entryBytes("/", "x"), QByteArray("/x"));
+    // Qt cannot remove names it cannot hold.
+    QVERIFY(bytefolders::removeTree(root));
 }
 
 void TestBrowsing::drives_data()

@@ -64,6 +64,7 @@ private slots:
     void picking();
     void pointerOutsidePicture();
     void pickingByKeys();
+    void escapeClosesOpenDriveListFirst();
     void mixerReopened();
     void damagedFile();
     void largePictureClipped();
@@ -251,6 +252,20 @@ void TestPickerWindow::pointerOutsidePicture()
     QCOMPARE(mixer->valueLabels[0]->text(), u"255"_qs);
     QCOMPARE(shownColour(mixer, kMixerSpot), QColor(Qt::white));
     QVERIFY(showsColour(mixer->colourNumberLabel, QColor(Qt::black)));
+}
+
+void TestPickerWindow::escapeClosesOpenDriveListFirst()
+{
+    PickerWindow *window = picker();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->driveList->setFocus();
+    QTest::keyClick(window->driveList, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(window->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
 }
 
 void TestPickerWindow::pickingByKeys()

@@ -83,12 +83,14 @@ inline bool waitUntilReady(QProcess &child)
     return true;
 }
 
-// The rows of a test of ending by a signal: Ctrl+C and kill.
+// The rows of a test of ending by a signal: Ctrl+C, kill and the terminal
+// closing.
 inline void addSignalRows()
 {
     QTest::addColumn<int>("signal");
     QTest::newRow("Ctrl+C") << int(SIGINT);
     QTest::newRow("kill") << int(SIGTERM);
+    QTest::newRow("hangup") << int(SIGHUP);
 }
 
 // How a child that was sent a signal ended.

@@ -47,6 +47,8 @@ private slots:
     void cleanup();
     void twips_data();
     void twips();
+    void keptInside_data();
+    void keptInside();
     void graphicalButtonColour();
     void graphicalButtonMouseUp_data();
     void graphicalButtonMouseUp();
@@ -654,6 +656,31 @@ void TestUi::focusMarkOnlyAfterKeyboard()
     QVERIFY(!showsDottedMark(label));
     QTest::keyClick(label, Qt::Key_Space);
     QVERIFY(showsDottedMark(label));
+}
+
+void TestUi::keptInside_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 640, 512);
+    QTest::newRow("inside: stays") << screen << QRect(236, 10, 321, 250) << QPoint(236, 10);
+    QTest::newRow("touching the edges: stays") << screen << QRect(0, 262, 640, 250) << QPoint(0, 262);
+    QTest::newRow("below: up only") << screen << QRect(236, 327, 321, 250) << QPoint(236, 262);
+    QTest::newRow("right: left only") << screen << QRect(600, 10, 100, 100) << QPoint(540, 10);
+    QTest::newRow("above and left") << screen << QRect(-5, -8, 100, 100) << QPoint(0, 0);
+    QTest::newRow("larger: top left corner inside") << screen << QRect(100, 100, 700, 600) << QPoint(0, 0);
+    QTest::newRow("under a panel") << QRect(0, 30, 640, 482) << QRect(10, 0, 100, 100) << QPoint(10, 30);
+    QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QRect(2200, 700, 200, 100)
+                                   << QPoint(2104, 668);
+}
+
+void TestUi::keptInside()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, placed);
+    QCOMPARE(common::keptInside(area, frame), placed);
 }
 
 void TestUi::windowRoles()

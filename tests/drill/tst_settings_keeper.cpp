@@ -54,12 +54,14 @@ private slots:
     void copiesHoldDefaultsUntilRead();
     void reloadReadsOneCopy_data();
     void reloadReadsOneCopy();
-    void choicesStayInTheirCopyUntilSaved_data();
-    void choicesStayInTheirCopyUntilSaved();
+    void choicesReachTheFileAtOnce_data();
+    void choicesReachTheFileAtOnce();
     void reloadReplacesUnsavedChoice_data();
     void reloadReplacesUnsavedChoice();
     void lastCopySavedIsStored_data();
     void lastCopySavedIsStored();
+    void secondCopyKeepsWhatItStored_data();
+    void secondCopyKeepsWhatItStored();
     void failedSaveIsReported();
     void withdrawnCountsComeBackTogether();
     void withdrawingTouchesNeitherCopyNorStore();
@@ -133,21 +135,23 @@ void TestSettingsKeeper::reloadReadsOneCopy()
     QCOMPARE(changed.at(0).at(0).value<Copy>(), copy);
     // The other window's copy keeps its own values.
     QCOMPARE(keeper.settings(otherThan(copy)), (DrillSettings{20, 10, 1500}));
-    // Reading writes nothing, not even the defaults.
+    // Reading writes nothing, not even the defaults; the file has the other
+    // copy's choice, written as it was made.
     QStringList texts{"(absent)", "(absent)", "(absent)"};
     for (int i = 0; i < stored.size(); ++i)
         texts[i] = QString::number(stored[i]);
+    texts[0] = QStringLiteral("20");
     QCOMPARE(storedTexts(), texts);
 }
 
-void TestSettingsKeeper::choicesStayInTheirCopyUntilSaved_data()
+void TestSettingsKeeper::choicesReachTheFileAtOnce_data()
 {
     addCopyColumn();
     QTest::newRow("drill window: menu choices") << Copy::Drill;
     QTest::newRow("settings window: options") << Copy::SettingsWindow;
 }
 
-void TestSettingsKeeper::choicesStayInTheirCopyUntilSaved()
+void TestSettingsKeeper::choicesReachTheFileAtOnce()
 {
     QFETCH(Copy, copy);
     store(30, 20, 1000);
@@ -156,20 +160,31 @@ void TestSettingsKeeper::choicesStayInTheirCopyUntilSaved()
     keeper.reload(Copy::SettingsWindow);
     QSignalSpy changed(&keeper, &SettingsKeeper::settingsChanged);
 
-    keeper.setMaxNumber(copy, 500);
-    keeper.setProblemCount(copy, 50);
-    keeper.setDisplayTime(copy, kDisplayForever);
+    QVERIFY(keeper.setMaxNumber(copy, 500));
+    QVERIFY(keeper.setProblemCount(copy, 50));
+    QVERIFY(keeper.setDisplayTime(copy, kDisplayForever));
     QCOMPARE(keeper.settings(copy), (DrillSettings{500, 50, 60}));
     QCOMPARE(keeper.settings(otherThan(copy)), (DrillSettings{30, 20, 1000}));
     QCOMPARE(changed.size(), 3);
     for (const QList<QVariant> &signal : changed)
         QCOMPARE(signal.at(0).value<Copy>(), copy);
-    QCOMPARE(storedTexts(), (QStringList{"30", "20", "1000"}));
+    // The file has the choices at once: a program ended now by a hangup, a
+    // lost display or kill -9 has lost none of them, as a new start reads.
+    QCOMPARE(storedTexts(), (QStringList{"500", "50", "60"}));
+    SettingsKeeper nextStart;
+    nextStart.reload(Copy::Drill);
+    QCOMPARE(nextStart.settings(Copy::Drill), (DrillSettings{500, 50, 60}));
+    // The other window still reads what was kept before them.
+    keeper.reload(otherThan(copy));
+    QCOMPARE(keeper.settings(otherThan(copy)), (DrillSettings{30, 20, 1000}));
 
-    // The copy's window closes: this copy, and only it, is written.
+    // The copy's window closes: its choices are kept, and the other window
+    // reads them from now on.
     QVERIFY(keeper.save(copy));
     QCOMPARE(storedTexts(), (QStringList{"500", "50", "60"}));
     QCOMPARE(keeper.settings(otherThan(copy)), (DrillSettings{30, 20, 1000}));
+    keeper.reload(otherThan(copy));
+    QCOMPARE(keeper.settings(otherThan(copy)), (DrillSettings{500, 50, 60}));
 }
 
 void TestSettingsKeeper::reloadReplacesUnsavedChoice_data()
@@ -188,9 +203,11 @@ void TestSettingsKeeper::reloadReplacesUnsavedChoice()
     keeper.setMaxNumber(copy, 500);
 
     // Its window becomes active again coming from another window of the
-    // program before the choice was written: what is stored applies.
+    // program before the choice was kept: what was kept applies, in the
+    // file too.
     keeper.reload(copy);
     QCOMPARE(keeper.settings(copy), (DrillSettings{30, 20, 1000}));
+    QCOMPARE(storedTexts(), (QStringList{"30", "20", "1000"}));
     QVERIFY(keeper.save(copy));
     QCOMPARE(storedTexts(), (QStringList{"30", "20", "1000"}));
 }
@@ -219,6 +236,35 @@ void TestSettingsKeeper::lastCopySavedIsStored()
     QVERIFY(keeper.save(otherThan(savedLast)));
     QVERIFY(keeper.save(savedLast));
     QCOMPARE(storedTexts(), stored);
+}
+
+void TestSettingsKeeper::secondCopyKeepsWhatItStored_data()
+{
+    addCopyColumn();
+    QTest::newRow("by the drill window's menu") << Copy::Drill;
+    QTest::newRow("by the settings window") << Copy::SettingsWindow;
+}
+
+void TestSettingsKeeper::secondCopyKeepsWhatItStored()
+{
+    QFETCH(Copy, copy);
+    store(30, 20, 1000);
+    // Two copies of the drill running at the same time, each with its own
+    // keeper: the first stays idle, the second changes the settings.
+    SettingsKeeper idle;
+    idle.reload(Copy::Drill);
+    SettingsKeeper busy;
+    busy.reload(copy);
+    QVERIFY(busy.setMaxNumber(copy, 500));
+    QVERIFY(busy.setDisplayTime(copy, 2000));
+    QVERIFY(busy.save(copy));
+
+    // The idle copy is closed last: it changed nothing, so it writes nothing
+    // over what the other stored.
+    idle.reload(Copy::SettingsWindow);
+    QVERIFY(idle.save(Copy::SettingsWindow));
+    QVERIFY(idle.save(Copy::Drill));
+    QCOMPARE(storedTexts(), (QStringList{"500", "20", "2000"}));
 }
 
 void TestSettingsKeeper::failedSaveIsReported()

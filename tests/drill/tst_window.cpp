@@ -73,7 +73,7 @@ private slots:
     void settingsWindowWrites_data();
     void settingsWindowWrites();
     void valueOutsideTheListsReadsAsDefault();
-    void menuChoiceIsWrittenWhenDrillCloses();
+    void menuChoiceIsWrittenAtOnceAndKeptWhenDrillCloses();
     void settingsWindowOverridesMenuChoice();
     void unsavedSettingsAreToldOnce();
     void rightPressOpensMenuOnlyOnEnabledButtons();
@@ -225,7 +225,8 @@ void TestDrillWindow::settingsWindowWrites()
     QTest::mouseClick(settings->problemCountOptions[countIndex], Qt::LeftButton);
     QTest::mouseClick(settings->displayTimeOptions[timeIndex], Qt::LeftButton);
     QVERIFY(settings->displayTimeOptions[timeIndex]->isChecked());
-    QCOMPARE(storedText(1), QStringLiteral("(absent)"));
+    // Each choice reaches the store at once; closing keeps them.
+    QCOMPARE((QStringList{storedText(1), storedText(2), storedText(3)}), stored);
     if (closeBox)
         settings->close();
     else
@@ -256,14 +257,15 @@ void TestDrillWindow::valueOutsideTheListsReadsAsDefault()
     QCOMPARE((QStringList{storedText(1), storedText(2), storedText(3)}), (QStringList{"10", "20", "1500"}));
 }
 
-void TestDrillWindow::menuChoiceIsWrittenWhenDrillCloses()
+void TestDrillWindow::menuChoiceIsWrittenAtOnceAndKeptWhenDrillCloses()
 {
     DrillWindow &drill = openDrill();
     drill.maxNumberItems[5]->trigger(); // "500"
     drill.displayTimeItems[5]->trigger(); // "∞"
     drill.problemCountItems[1]->trigger(); // "20"
     QCOMPARE(drill.settings(), (DrillSettings{500, 20, 60}));
-    QCOMPARE(storedText(1), QStringLiteral("(absent)"));
+    // Written at once: a hangup or kill -9 now would lose none of them.
+    QCOMPARE((QStringList{storedText(1), storedText(2), storedText(3)}), (QStringList{"500", "20", "60"}));
     drill.close();
     QCOMPARE((QStringList{storedText(1), storedText(2), storedText(3)}), (QStringList{"500", "20", "60"}));
 }

@@ -6,6 +6,7 @@
 
 #include "quiz/quizwindow.h"
 
+#include "common/childrun.h"
 #include "common/settingsstore.h"
 #include "common/soundfixtures.h"
 #include "common/textfile.h"
@@ -168,9 +169,13 @@ private:
 };
 
 // The quiz's values in the settings store.
+// Empties the settings store; not in a process a test row started for
+// itself (tests/common/childrun.h), whose store belongs to the row's own
+// process, which reads it after the child has ended.
 inline void clearStore()
 {
-    QFile::remove(common::SettingsStore().filePath());
+    if (!qEnvironmentVariableIsSet(childrun::kVariable))
+        QFile::remove(common::SettingsStore().filePath());
 }
 
 inline QList<int> storedValues()

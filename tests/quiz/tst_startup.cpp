@@ -93,6 +93,9 @@ private slots:
     void soundSwitch();
     void signalClosesAndSaves_data();
     void signalClosesAndSaves();
+    void progressReachesTheStoreAtOnce();
+    void killedAfterProgressLosesNothing();
+    void secondCopyKeepsItsProgress();
     void unsavedProgressIsTold();
 
     void codeEntry_data();
@@ -340,6 +343,76 @@ void TestQuizStartup::signalClosesAndSaves()
     QCOMPARE(storedValues(), (QList<int>{102, 201, 301, 1, 1, 307, 0, 0}));
 }
 
+void TestQuizStartup::progressReachesTheStoreAtOnce()
+{
+    // The start is counted and the version noted as the quiz starts.
+    m_quiz->start();
+    QCOMPARE(storedValues(), (QList<int>{101, 201, 301, 0, 1, 307, 0, 0}));
+    // Each question reached and the sound switch are stored as they change.
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 101
+    QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 102
+    QCOMPARE(storedValues().at(0), 102);
+    QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton);
+    QCOMPARE(storedValues().at(3), 1);
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 103-106, then 201
+    QCOMPARE(storedValues(), (QList<int>{107, 201, 301, 1, 1, 307, 0, 0}));
+    // The version window shows the count the runs before this one reached.
+    QTest::mouseClick(m_quiz->window()->beginnerLabel, Qt::LeftButton);
+    QVERIFY(m_quiz->window()->versionWindow());
+    QCOMPARE(m_quiz->window()->versionWindow()->useCountLabel->text(), QStringLiteral("0回"));
+    m_quiz->window()->close();
+    QCOMPARE(storedValues(), (QList<int>{107, 201, 301, 1, 1, 307, 0, 0}));
+}
+
+void TestQuizStartup::killedAfterProgressLosesNothing()
+{
+    if (!childrun::inChild()) {
+        QTemporaryDir audio;
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio.filePath(QStringLiteral("out.raw")));
+        const childrun::Ending ending = childrun::endBySignal(SIGKILL, env);
+        QVERIFY2(ending.ended && ending.bySignal, ending.output.constData());
+        // Nothing could be done at the end: what the store holds was written
+        // as the player went on.
+        QCOMPARE(storedValues(), (QList<int>{103, 201, 301, 1, 1, 307, 0, 0}));
+        return;
+    }
+    m_quiz->start();
+    QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton); // sound on
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 101-103
+    childrun::announceReady();
+    QCoreApplication::exec();
+}
+
+void TestQuizStartup::secondCopyKeepsItsProgress()
+{
+    if (childrun::inChild()) {
+        // The idle copy: started first, closed last.
+        common::setUpApplication(*qApp, {kAppTitle, QString(), QString()});
+        m_quiz->start();
+        childrun::announceReady();
+        QCOMPARE(QCoreApplication::exec(), 128 + SIGTERM);
+        return;
+    }
+    QProcess idle;
+    childrun::start(idle);
+    QVERIFY(childrun::waitUntilReady(idle));
+    // The second copy goes on from the 101 the first one stored, to 105,
+    // and is closed first.
+    m_quiz->start();
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 102-105
+    m_quiz->window()->close();
+    QCOMPARE(storedValues().at(0), 105);
+    // The idle copy closes last and writes nothing over that progress.
+    ::kill(pid_t(idle.processId()), SIGTERM);
+    QVERIFY(idle.waitForFinished(30000));
+    QVERIFY2(idle.exitStatus() == QProcess::NormalExit && idle.exitCode() == 0, idle.readAll().constData());
+    QCOMPARE(storedValues(), (QList<int>{105, 201, 301, 0, 2, 307, 0, 0}));
+}
+
 void TestQuizStartup::unsavedProgressIsTold()
 {
     // The config folder is a file, so the progress and the sound switch
@@ -482,13 +555,16 @@ void TestQuizStartup::versionWindow()
     QCOMPARE(about->windowTitle(), QStringLiteral("Quendriloについて"));
     QCOMPARE(about->versionLabel->text(), QStringLiteral("3.0.7"));
     QCOMPARE(about->dateLabel->text(), QStringLiteral("日付：１９９８/１０/２８"));
-    // The count the last shut-down stored, not this run's.
+    // The count the runs before this one reached, not this run's, though
+    // this run's start is stored already.
     QCOMPARE(about->useCountLabel->text(), QStringLiteral("6回"));
+    QCOMPARE(storedValues().at(4), 7);
     QTest::mouseClick(about->okButton, Qt::LeftButton);
     QTRY_VERIFY(!m_quiz->window()->versionWindow());
 
     // A stored count that is no number shows as 0.
     storeValues({{5, "sechs"}});
+    m_quiz->start();
     QTest::mouseClick(m_quiz->window()->beginnerLabel, Qt::LeftButton);
     about = m_quiz->window()->versionWindow();
     QVERIFY(about);

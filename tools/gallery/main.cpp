@@ -1,4 +1,4 @@
-// suite-gallery SUITE_FOLDER OUT_FOLDER
+// suite-gallery [--application-font FAMILY,POINTS] SUITE_FOLDER OUT_FOLDER
 //
 // Opens every window of the programs built in a fixed order and state, on
 // whatever platform Qt is given (offscreen for comparisons), and saves each
@@ -9,6 +9,10 @@
 // Only the start-up windows are made by their classes (one file per
 // program); everything else is reached as a user reaches it, through the
 // controls' captions and names.
+//
+// --application-font gives the programs another font, as a desktop's font
+// setting does: the windows must look the same, every control keeping the
+// font of its design.
 
 #include "gallery.h"
 
@@ -18,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,8 +115,16 @@ void closeAll()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: suite-gallery SUITE_FOLDER OUT_FOLDER\n");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString applicationFont;
+    if (arguments.size() == 4 && arguments.first() == QLatin1String("--application-font")) {
+        applicationFont = arguments.at(1);
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: suite-gallery [--application-font FAMILY,POINTS] SUITE_FOLDER OUT_FOLDER\n");
         return 2;
     }
     // The quiz and the drill keep their settings in a folder of their own
@@ -121,8 +134,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     common::setUpApplication(app, {QStringLiteral("Fennowick"), QString(), QString()});
     common::setMessageBoxSink([](const common::MessageRecord &) {});
-    [[maybe_unused]] const QString suite = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    gallery::g_out = QString::fromLocal8Bit(argv[2]);
+    if (!applicationFont.isEmpty()) {
+        QFont font(applicationFont.section(QLatin1Char(','), 0, 0));
+        font.setPointSizeF(applicationFont.section(QLatin1Char(','), 1).toDouble());
+        QApplication::setFont(font);
+    }
+    [[maybe_unused]] const QString suite = QDir(arguments.at(0)).absolutePath();
+    gallery::g_out = arguments.at(1);
     QDir().mkpath(gallery::g_out);
 
 #ifdef GALLERY_LAUNCHER

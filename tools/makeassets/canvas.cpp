@@ -121,10 +121,12 @@ QImage newCanvas(int width, int height, const QColor &fill)
     return image;
 }
 
-void drawLettering(QImage &target, const Lettering &lettering, double centreX, double top)
+void drawLettering(QImage &target, const Lettering &lettering, double centreX, double top, int scale)
 {
+    centreX *= scale;
+    top *= scale;
     QFont font(lettering.family);
-    font.setPixelSize(lettering.pixelSize);
+    font.setPixelSize(lettering.pixelSize * scale);
     font.setStyleStrategy(QFont::PreferAntialias);
     const QFontMetricsF metrics(font);
 
@@ -133,19 +135,19 @@ void drawLettering(QImage &target, const Lettering &lettering, double centreX, d
     for (const QString &line : lettering.lines) {
         const double width = metrics.horizontalAdvance(line);
         path.addText(QPointF(centreX - width / 2, y), font, line);
-        y += metrics.height() + lettering.lineGap;
+        y += metrics.height() + lettering.lineGap * scale;
     }
 
     QImage shadow = newCanvas(target.width(), target.height());
     {
         QPainter p(&shadow);
         p.setRenderHint(QPainter::Antialiasing);
-        p.translate(1.5, 2.0);
-        p.setPen(QPen(QColor(0, 0, 0, 150), 2.5));
+        p.translate(1.5 * scale, 2.0 * scale);
+        p.setPen(QPen(QColor(0, 0, 0, 150), 2.5 * scale));
         p.setBrush(QColor(0, 0, 0, 170));
         p.drawPath(path);
     }
-    blur(shadow, 2);
+    blur(shadow, 2 * scale);
 
     QPainter p(&target);
     p.setRenderHint(QPainter::Antialiasing);

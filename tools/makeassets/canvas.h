@@ -58,8 +58,9 @@ struct Lettering
 };
 
 // White text, centred on centreX, first baseline area starting at top, with a
-// soft dark shadow so it reads over bright and dark parts alike.
-void drawLettering(QImage &target, const Lettering &lettering, double centreX, double top);
+// soft dark shadow so it reads over bright and dark parts alike; positions
+// and sizes are in design pixels, drawn `scale` times as large.
+void drawLettering(QImage &target, const Lettering &lettering, double centreX, double top, int scale = 1);
 
 QImage newCanvas(int width, int height, const QColor &fill = Qt::transparent);
 

@@ -94,7 +94,7 @@ QImage paintHandPointer()
     return image;
 }
 
-PaletteIcon paintMakeTenIcon()
+PaletteIcon paintMakeTenIcon(int scale)
 {
     const QList<QRgb> palette = {
         0xff80ffff, 0xff40d8e8, 0xff1890b0, 0xff0a3c64, // cyan ground and navy
@@ -103,8 +103,10 @@ PaletteIcon paintMakeTenIcon()
         0xffffe060, 0xffffa8d0, 0xffa8f080, 0xffffb860, // the four tiles
         0xffb09030, 0xffb06088, 0xff58a040, 0xffb87028, // their shaded edges
     };
-    QImage img = newCanvas(kIcon, kIcon);
+    QImage img = newCanvas(kIcon * scale, kIcon * scale);
     QPainter p(&img);
+    if (scale != 1)
+        p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x1890b0), 2));
     p.setBrush(QColor(0x80ffff));

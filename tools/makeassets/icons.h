@@ -16,7 +16,7 @@ struct PaletteIcon
 
 QImage paintHandPointer();         // 32 × 32, fingertip at column 5, row 0
 PaletteIcon paintSuiteIcon();      // cube with question marks on blue
-PaletteIcon paintMakeTenIcon();    // "10" over four digit tiles
+PaletteIcon paintMakeTenIcon(int scale = 1); // "10" over four digit tiles, 64 × 64 times scale
 QImage paintQuizIcon();            // open book with a question mark
 QImage paintColourLabIcon();       // three overlapping light circles
 QImage paintDrillIcon();           // + − × ÷ on a slate

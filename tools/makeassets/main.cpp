@@ -27,6 +27,15 @@ void report(const QString &path, const QString &what)
                 static_cast<long long>(QFileInfo(path).size()), qPrintable(what));
 }
 
+// "about.jpg" at 2× is "about@2x.jpg".
+QString atScale(const QString &path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
 void requireFont(const QString &family)
 {
     if (!QFontDatabase::families().contains(family)) {
@@ -72,20 +81,39 @@ int main(int argc, char *argv[])
 
     png(paintHandPointer(), QStringLiteral("assets/common/hand.png"));
 
+    // Each picture also at 2× and 3× (name@2x.jpg, name@3x.jpg) and each
+    // window icon at 2×, 3× and 4× (128, 192 and 256 pixels) next to it, for
+    // screens scaled above 100 % (common/ui/pictures picks among them).
+    const auto pictures = [&](QImage (*paint)(int), const QString &path) {
+        for (const int scale : {1, 2, 3})
+            jpeg(paint(scale), atScale(path, scale));
+    };
+    const auto largerIcons = [&](ProgramIcon icon, const QString &path) {
+        for (const int scale : {2, 3, 4})
+            png(paintProgramIcon(icon, 64 * scale), atScale(path, scale));
+    };
+
     indexed(paintSuiteIcon(), QStringLiteral("assets/launcher/suite.png"));
-    jpeg(paintAboutPicture(), QStringLiteral("assets/launcher/about.jpg"));
+    largerIcons(ProgramIcon::Suite, QStringLiteral("assets/launcher/suite.png"));
+    pictures(paintAboutPicture, QStringLiteral("assets/launcher/about.jpg"));
 
     png(paintQuizIcon(), QStringLiteral("assets/quiz/icon.png"));
-    jpeg(paintMeadowPicture(), QStringLiteral("assets/quiz/picture1.jpg"));
-    jpeg(paintSunsetPicture(), QStringLiteral("assets/quiz/picture2.jpg"));
+    largerIcons(ProgramIcon::Quiz, QStringLiteral("assets/quiz/icon.png"));
+    pictures(paintMeadowPicture, QStringLiteral("assets/quiz/picture1.jpg"));
+    pictures(paintSunsetPicture, QStringLiteral("assets/quiz/picture2.jpg"));
 
     png(paintColourLabIcon(), QStringLiteral("assets/colourlab/icon.png"));
-    jpeg(paintSkyPicture(), QStringLiteral("assets/colourlab/start.jpg"));
+    largerIcons(ProgramIcon::ColourLab, QStringLiteral("assets/colourlab/icon.png"));
+    pictures(paintSkyPicture, QStringLiteral("assets/colourlab/start.jpg"));
 
     png(paintDrillIcon(), QStringLiteral("assets/drill/icon.png"));
+    largerIcons(ProgramIcon::Drill, QStringLiteral("assets/drill/icon.png"));
     indexed(paintMakeTenIcon(), QStringLiteral("assets/drill/make10.png"));
+    for (const int scale : {2, 3, 4})
+        png(paintMakeTenIcon(scale).image, atScale(QStringLiteral("assets/drill/make10.png"), scale));
 
     png(paintServiceTimeIcon(), QStringLiteral("assets/servicetime/icon.png"));
+    largerIcons(ProgramIcon::ServiceTime, QStringLiteral("assets/servicetime/icon.png"));
 
     // The desktop's icon theme: every program at every size, and a contact
     // sheet to review them by.

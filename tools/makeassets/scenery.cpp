@@ -18,25 +18,43 @@ namespace {
 const QString kMincho = QStringLiteral("IPAMincho");
 const QString kGothic = QStringLiteral("IPAPGothic");
 
+// Every painter below draws in design pixels (the 1× picture's) on an image
+// `scale` times as large: vector work through a scaled painter, pixel work
+// by hand. At scale 1 nothing is scaled, so the 1× pictures stay exactly as
+// they were drawn before the larger ones existed.
+void scalePainter(QPainter &p, int scale)
+{
+    if (scale != 1)
+        p.scale(scale, scale);
+}
+
+// The image's area in design pixels.
+QRect designRect(const QImage &image, int scale)
+{
+    return QRect(QPoint(), image.size() / scale);
+}
+
 struct Stop
 {
     double at;
     QColor colour;
 };
 
-void fillSky(QImage &image, std::initializer_list<Stop> stops, double bottom)
+void fillSky(QImage &image, int scale, std::initializer_list<Stop> stops, double bottom)
 {
     QPainter p(&image);
+    scalePainter(p, scale);
     QLinearGradient g(0, 0, 0, bottom);
     for (const Stop &s : stops)
         g.setColorAt(s.at, s.colour);
-    p.fillRect(image.rect(), g);
+    p.fillRect(designRect(image, scale), g);
 }
 
 // A soft light (sun, bright haze) added on top with screen blending.
-void glow(QImage &image, QPointF centre, double radius, const QColor &colour)
+void glow(QImage &image, int scale, QPointF centre, double radius, const QColor &colour)
 {
     QPainter p(&image);
+    scalePainter(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setCompositionMode(QPainter::CompositionMode_Screen);
     QRadialGradient g(centre, radius);
@@ -44,7 +62,7 @@ void glow(QImage &image, QPointF centre, double radius, const QColor &colour)
     QColor edge = colour;
     edge.setAlpha(0);
     g.setColorAt(1, edge);
-    p.fillRect(image.rect(), g);
+    p.fillRect(designRect(image, scale), g);
 }
 
 struct RidgeStyle
@@ -61,39 +79,44 @@ struct RidgeStyle
     double shading = 0.35;   // strength of the light on the slopes
 };
 
-std::vector<double> ridgeLine(const RidgeStyle &s, int width)
+// The crest's height (image pixels) over each image column, from 4 design
+// pixels left of the image to 4 right of it.
+std::vector<double> ridgeLine(const RidgeStyle &s, int width, int scale)
 {
     const Noise1D smooth(s.seed, s.octaves, s.wavelength);
     const Noise1D ridged(s.seed + 1000, s.octaves, s.wavelength * 0.8);
-    std::vector<double> ys(static_cast<std::size_t>(width + 8));
-    for (int x = 0; x < width + 8; ++x) {
-        const double fx = x - 4;
+    std::vector<double> ys(static_cast<std::size_t>(width + 8 * scale));
+    for (int x = 0; x < width + 8 * scale; ++x) {
+        const double fx = x / double(scale) - 4;
         const double r = 1 - 2 * std::abs(ridged.value(fx));
         const double h = (1 - s.sharpness) * smooth.value(fx) * 1.6 + s.sharpness * r;
-        ys[static_cast<std::size_t>(x)] = s.baseY - s.amplitude * h;
+        ys[static_cast<std::size_t>(x)] = scale * (s.baseY - s.amplitude * h);
     }
     return ys;
 }
 
-// Draws one layer of rounded hills with light from the left.
-void paintRidge(QImage &image, const RidgeStyle &s)
+// Draws one layer of rounded hills with light from the left (in image
+// pixels, as its shading goes column by column).
+void paintRidge(QImage &image, int scale, const RidgeStyle &s)
 {
     const int w = image.width();
     const int h = image.height();
-    const std::vector<double> ys = ridgeLine(s, w);
-    auto crest = [&](int x) { return ys[static_cast<std::size_t>(std::clamp(x + 4, 0, int(ys.size()) - 1))]; };
+    const std::vector<double> ys = ridgeLine(s, w, scale);
+    auto crest = [&](int x) {
+        return ys[static_cast<std::size_t>(std::clamp(x + 4 * scale, 0, int(ys.size()) - 1))];
+    };
 
     QPainterPath path;
-    path.moveTo(-4, h + 4);
-    for (int x = -4; x <= w + 3; ++x)
+    path.moveTo(-4 * scale, h + 4 * scale);
+    for (int x = -4 * scale; x <= w + 3 * scale; ++x)
         path.lineTo(x, crest(x));
-    path.lineTo(w + 4, h + 4);
+    path.lineTo(w + 4 * scale, h + 4 * scale);
     path.closeSubpath();
     const double minY = *std::min_element(ys.begin(), ys.end());
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, minY, 0, minY + s.depth);
+    QLinearGradient g(0, minY, 0, minY + s.depth * scale);
     g.setColorAt(0, s.top);
     g.setColorAt(1, s.bottom);
     p.fillPath(path, g);
@@ -101,10 +124,10 @@ void paintRidge(QImage &image, const RidgeStyle &s)
     p.setClipPath(path);
     for (int x = 0; x < w; ++x) {
         // Slope over a few pixels: faces rising to the right look towards the light.
-        const double slope = (crest(x + 9) - crest(x - 9)) / 18.0;
+        const double slope = (crest(x + 9 * scale) - crest(x - 9 * scale)) / (18.0 * scale);
         const double light = std::clamp(-slope * 1.4, -1.0, 1.0) * s.shading;
         const double top = crest(x);
-        const double fall = s.depth * 0.7;
+        const double fall = s.depth * 0.7 * scale;
         QLinearGradient shade(0, top, 0, top + fall);
         const QColor tone = light > 0 ? QColor(255, 250, 235) : QColor(10, 15, 40);
         QColor c = tone;
@@ -112,7 +135,7 @@ void paintRidge(QImage &image, const RidgeStyle &s)
         shade.setColorAt(0, c);
         c.setAlpha(0);
         shade.setColorAt(1, c);
-        p.fillRect(QRectF(x, top - 2, 1, fall + 2), shade);
+        p.fillRect(QRectF(x, top - 2 * scale, 1, fall + 2 * scale), shade);
     }
 }
 
@@ -137,10 +160,10 @@ struct RangeStyle
 // A mountain range built from individual peaks, each with a lit and a shaded
 // flank, gullies running down the flanks and snow on the tops. Peaks nearer
 // the viewer hide those behind them, which gives the range its depth.
-void paintRange(QImage &image, const RangeStyle &s)
+void paintRange(QImage &image, int scale, const RangeStyle &s)
 {
-    const int w = image.width();
-    const int h = image.height();
+    // Peaks and shading in design pixels; the samples per image pixel.
+    const int w = image.width() / scale;
     struct Peak
     {
         double x, y, left, right, z;
@@ -158,14 +181,14 @@ void paintRange(QImage &image, const RangeStyle &s)
 
     // Two sub-columns and two sub-rows per pixel keep the edges smooth.
     constexpr int kSub = 2;
-    const int subWidth = w * kSub;
+    const int subWidth = image.width() * kSub;
     std::vector<double> tops(peaks.size() * std::size_t(subWidth));
     auto top = [&](std::size_t peak, int sx) -> double & { return tops[peak * std::size_t(subWidth) + std::size_t(sx)]; };
-    std::vector<double> crest(std::size_t(w), 1e9);
+    std::vector<double> crest(std::size_t(image.width()), 1e9);
     for (std::size_t i = 0; i < peaks.size(); ++i) {
         const Peak &p = peaks[i];
         for (int sx = 0; sx < subWidth; ++sx) {
-            const double x = (sx + 0.5) / kSub;
+            const double x = (sx + 0.5) / (kSub * scale);
             const double d = x - p.x;
             // Flanks steepen towards the summit, as worn mountains do.
             const double fall = (d < 0 ? p.left : p.right) * 60 * std::pow(std::abs(d) / 60, 0.8);
@@ -208,14 +231,14 @@ void paintRange(QImage &image, const RangeStyle &s)
         return c;
     };
 
-    for (int x = 0; x < w; ++x) {
-        const int first = std::max(0, int(std::floor(crest[std::size_t(x)])));
-        for (int y = first; y < h; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+        const int first = std::max(0, int(std::floor(crest[std::size_t(x)] * scale)));
+        for (int y = first; y < image.height(); ++y) {
             double r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < kSub; ++j) {
                 for (int k = 0; k < kSub; ++k) {
                     const int sx = x * kSub + j;
-                    const QColor c = shade((sx + 0.5) / kSub, y + (k + 0.5) / kSub, sx);
+                    const QColor c = shade((sx + 0.5) / (kSub * scale), (y + (k + 0.5) / kSub) / scale, sx);
                     const double ca = c.alphaF();
                     r += c.redF() * ca;
                     g += c.greenF() * ca;
@@ -237,13 +260,14 @@ void paintRange(QImage &image, const RangeStyle &s)
 }
 
 // A band of mist: a vertical soft gradient plus drifting wisps.
-void paintMist(QImage &image, double centreY, double halfHeight, const QColor &colour, int wisps,
+void paintMist(QImage &image, int scale, double centreY, double halfHeight, const QColor &colour, int wisps,
                std::uint64_t seed)
 {
-    const int w = image.width();
-    QImage layer = newCanvas(w, image.height());
+    const int w = image.width() / scale;
+    QImage layer = newCanvas(image.width(), image.height());
     {
         QPainter p(&layer);
+        scalePainter(p, scale);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, centreY - halfHeight, 0, centreY + halfHeight);
         QColor clear = colour;
@@ -265,14 +289,14 @@ void paintMist(QImage &image, double centreY, double halfHeight, const QColor &c
                           hh / 2);
         }
     }
-    blur(layer, 7);
+    blur(layer, 7 * scale);
     QPainter p(&image);
     p.drawImage(0, 0, layer);
 }
 
 // A heaped cloud: overlapping puffs with a flat base, lit from the upper left.
-void paintCumulus(QImage &image, QPointF baseCentre, double width, double height, Rng &rng, const QColor &lit,
-                  const QColor &shade, double opacity)
+void paintCumulus(QImage &image, int scale, QPointF baseCentre, double width, double height, Rng &rng,
+                  const QColor &lit, const QColor &shade, double opacity)
 {
     struct Puff
     {
@@ -296,10 +320,11 @@ void paintCumulus(QImage &image, QPointF baseCentre, double width, double height
     QImage layer = newCanvas(image.width(), image.height());
     {
         QPainter p(&layer);
+        scalePainter(p, scale);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.setClipRect(QRectF(0, 0, image.width(), baseCentre.y() + 2));
+        p.setClipRect(QRectF(0, 0, image.width() / scale, baseCentre.y() + 2));
         for (const Puff &puff : puffs)
             p.drawEllipse(puff.c, puff.r, puff.r);
         p.setClipping(false);
@@ -310,7 +335,7 @@ void paintCumulus(QImage &image, QPointF baseCentre, double width, double height
         body.setColorAt(0, lit);
         body.setColorAt(0.55, mix(lit, shade, 0.35));
         body.setColorAt(1, shade);
-        p.fillRect(layer.rect(), body);
+        p.fillRect(designRect(layer, scale), body);
 
         // Each puff catches light on its upper-left side.
         p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -325,19 +350,20 @@ void paintCumulus(QImage &image, QPointF baseCentre, double width, double height
             p.drawEllipse(puff.c, puff.r, puff.r);
         }
     }
-    blur(layer, 2);
+    blur(layer, 2 * scale);
     QPainter p(&image);
     p.setOpacity(opacity);
     p.drawImage(0, 0, layer);
 }
 
 // Long thin streaks of cloud (high haze, or sunset bands lit from below).
-void paintStreaks(QImage &image, Rng &rng, int count, QRectF area, const QColor &upper, const QColor &lower,
-                  int blurRadius)
+void paintStreaks(QImage &image, int scale, Rng &rng, int count, QRectF area, const QColor &upper,
+                  const QColor &lower, int blurRadius)
 {
     QImage layer = newCanvas(image.width(), image.height());
     {
         QPainter p(&layer);
+        scalePainter(p, scale);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < count; ++i) {
@@ -353,7 +379,7 @@ void paintStreaks(QImage &image, Rng &rng, int count, QRectF area, const QColor 
             p.drawEllipse(QPointF(cx, cy), ww / 2, hh / 2);
         }
     }
-    blur(layer, blurRadius);
+    blur(layer, blurRadius * scale);
     QPainter p(&image);
     p.drawImage(0, 0, layer);
 }
@@ -369,10 +395,10 @@ struct MeadowStyle
     double roll = 8; // height of the gentle swells at the far edge
 };
 
-void paintMeadow(QImage &image, const MeadowStyle &s)
+void paintMeadow(QImage &image, int scale, const MeadowStyle &s)
 {
-    const int w = image.width();
-    const int h = image.height();
+    const int w = image.width() / scale;
+    const int h = image.height() / scale;
     const Noise1D swell(s.seed, 3, 160);
     QPainterPath ground;
     ground.moveTo(-2, h + 2);
@@ -382,6 +408,7 @@ void paintMeadow(QImage &image, const MeadowStyle &s)
     ground.closeSubpath();
 
     QPainter p(&image);
+    scalePainter(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, s.horizon - s.roll, 0, h);
     g.setColorAt(0, s.far);
@@ -392,8 +419,9 @@ void paintMeadow(QImage &image, const MeadowStyle &s)
     Rng rng(s.seed + 5);
     // Broad patches of lighter and darker grass, like cloud shadows and sun.
     {
-        QImage patches = newCanvas(w, h);
+        QImage patches = newCanvas(image.width(), image.height());
         QPainter pp(&patches);
+        scalePainter(pp, scale);
         pp.setRenderHint(QPainter::Antialiasing);
         pp.setPen(Qt::NoPen);
         for (int i = 0; i < 60; ++i) {
@@ -405,8 +433,12 @@ void paintMeadow(QImage &image, const MeadowStyle &s)
                            rng.range(4, 18) * (0.4 + t));
         }
         pp.end();
-        blur(patches, 6);
+        blur(patches, 6 * scale);
+        // The patches are in image pixels already.
+        p.save();
+        p.resetTransform();
         p.drawImage(0, 0, patches);
+        p.restore();
     }
 
     // Grass blades: short and faint far away, long and bold close by.
@@ -499,69 +531,70 @@ Lettering reference(const QString &text, int pixelSize)
 
 } // namespace
 
-QImage paintAboutPicture()
+QImage paintAboutPicture(int scale)
 {
     const int w = 629, h = 472;
-    QImage img = newCanvas(w, h, Qt::black);
-    fillSky(img,
+    QImage img = newCanvas(w * scale, h * scale, Qt::black);
+    fillSky(img, scale,
             {{0, QColor(52, 98, 168)}, {0.45, QColor(122, 168, 214)}, {0.8, QColor(222, 226, 222)},
              {1, QColor(246, 230, 204)}},
             h * 0.55);
-    glow(img, QPointF(w * 0.78, h * 0.36), 260, QColor(255, 236, 196, 150));
+    glow(img, scale, QPointF(w * 0.78, h * 0.36), 260, QColor(255, 236, 196, 150));
     Rng rng(21);
-    paintStreaks(img, rng, 9, QRectF(0, h * 0.22, w, h * 0.14), QColor(255, 255, 255, 150),
+    paintStreaks(img, scale, rng, 9, QRectF(0, h * 0.22, w, h * 0.14), QColor(255, 255, 255, 150),
                  QColor(230, 220, 225, 90), 4);
 
     // The ridge: a high snowy range, then nearer wooded ridges fading into mist.
-    paintRange(img, {.seed = 3, .peaks = 9, .summitTop = h * 0.26, .summitBottom = h * 0.40, .baseY = h * 0.52,
+    paintRange(img, scale, {.seed = 3, .peaks = 9, .summitTop = h * 0.26, .summitBottom = h * 0.40, .baseY = h * 0.52,
                      .slopeMin = 0.45, .slopeMax = 1.0, .lit = QColor(200, 206, 222), .shadow = QColor(92, 106, 142),
                      .haze = QColor(214, 222, 234), .hazeAmount = 0.05, .footHaze = 0.65, .texture = 0.4,
                      .snowLine = h * 0.33});
-    paintMist(img, h * 0.50, 34, QColor(246, 244, 240, 200), 30, 4);
-    paintRidge(img, {.seed = 8, .baseY = h * 0.54, .amplitude = 42, .wavelength = 180, .octaves = 5,
+    paintMist(img, scale, h * 0.50, 34, QColor(246, 244, 240, 200), 30, 4);
+    paintRidge(img, scale, {.seed = 8, .baseY = h * 0.54, .amplitude = 42, .wavelength = 180, .octaves = 5,
                      .sharpness = 0.45, .top = QColor(84, 110, 128), .bottom = QColor(150, 170, 182), .depth = 70,
                      .shading = 0.12});
-    paintMist(img, h * 0.60, 30, QColor(250, 248, 244, 200), 60, 9);
-    paintRidge(img, {.seed = 13, .baseY = h * 0.64, .amplitude = 22, .wavelength = 150, .octaves = 5,
+    paintMist(img, scale, h * 0.60, 30, QColor(250, 248, 244, 200), 60, 9);
+    paintRidge(img, scale, {.seed = 13, .baseY = h * 0.64, .amplitude = 22, .wavelength = 150, .octaves = 5,
                      .sharpness = 0.25, .top = QColor(68, 96, 88), .bottom = QColor(150, 168, 160), .depth = 45,
                      .shading = 0.1});
-    paintMist(img, h * 0.68, 26, QColor(252, 250, 246, 210), 60, 14);
-    paintMeadow(img, {.seed = 17, .horizon = h * 0.70, .far = QColor(150, 172, 112), .near = QColor(58, 96, 34),
+    paintMist(img, scale, h * 0.68, 26, QColor(252, 250, 246, 210), 60, 14);
+    paintMeadow(img, scale, {.seed = 17, .horizon = h * 0.70, .far = QColor(150, 172, 112), .near = QColor(58, 96, 34),
                       .blades = 7000, .flowers = 0, .roll = 6});
-    paintMist(img, h * 0.74, 22, QColor(255, 255, 255, 130), 40, 19);
+    paintMist(img, scale, h * 0.74, 22, QColor(255, 255, 255, 130), 40, 19);
     vignette(img, 70);
 
-    drawLettering(img, salvationVerse(), w / 2.0, 28);
-    drawLettering(img, reference(QStringLiteral("コリント人への手紙 第二 6章2節"), 17), w / 2.0 + 120, 116);
+    drawLettering(img, salvationVerse(), w / 2.0, 28, scale);
+    drawLettering(img, reference(QStringLiteral("コリント人への手紙 第二 6章2節"), 17), w / 2.0 + 120, 116, scale);
     return img;
 }
 
-QImage paintMeadowPicture()
+QImage paintMeadowPicture(int scale)
 {
     const int w = 629, h = 472;
-    QImage img = newCanvas(w, h, Qt::black);
-    fillSky(img, {{0, QColor(34, 92, 178)}, {0.5, QColor(98, 158, 222)}, {1, QColor(214, 232, 244)}}, h * 0.5);
+    QImage img = newCanvas(w * scale, h * scale, Qt::black);
+    fillSky(img, scale, {{0, QColor(34, 92, 178)}, {0.5, QColor(98, 158, 222)}, {1, QColor(214, 232, 244)}}, h * 0.5);
     Rng rng(31);
-    paintCumulus(img, QPointF(w * 0.12, h * 0.40), 150, 56, rng, QColor(255, 255, 255), QColor(186, 198, 218),
+    paintCumulus(img, scale, QPointF(w * 0.12, h * 0.40), 150, 56, rng, QColor(255, 255, 255), QColor(186, 198, 218),
                  0.9);
-    paintCumulus(img, QPointF(w * 0.90, h * 0.37), 120, 44, rng, QColor(255, 255, 255), QColor(190, 202, 222),
+    paintCumulus(img, scale, QPointF(w * 0.90, h * 0.37), 120, 44, rng, QColor(255, 255, 255), QColor(190, 202, 222),
                  0.85);
 
-    paintRange(img, {.seed = 41, .peaks = 8, .summitTop = h * 0.31, .summitBottom = h * 0.42, .baseY = h * 0.54,
+    paintRange(img, scale, {.seed = 41, .peaks = 8, .summitTop = h * 0.31, .summitBottom = h * 0.42, .baseY = h * 0.54,
                      .slopeMin = 0.55, .slopeMax = 1.2, .lit = QColor(214, 216, 228), .shadow = QColor(70, 88, 128),
                      .haze = QColor(184, 206, 230), .hazeAmount = 0.08, .footHaze = 0.65, .texture = 0.4,
                      .snowLine = h * 0.37});
-    paintMist(img, h * 0.47, 24, QColor(230, 238, 246, 150), 18, 42);
-    paintRidge(img, {.seed = 47, .baseY = h * 0.53, .amplitude = 46, .wavelength = 170, .octaves = 5,
+    paintMist(img, scale, h * 0.47, 24, QColor(230, 238, 246, 150), 18, 42);
+    paintRidge(img, scale, {.seed = 47, .baseY = h * 0.53, .amplitude = 46, .wavelength = 170, .octaves = 5,
                      .sharpness = 0.4, .top = QColor(40, 82, 74), .bottom = QColor(96, 132, 120), .depth = 80,
                      .shading = 0.12});
-    paintMist(img, h * 0.58, 18, QColor(226, 238, 236, 110), 12, 48);
+    paintMist(img, scale, h * 0.58, 18, QColor(226, 238, 236, 110), 12, 48);
 
-    paintMeadow(img, {.seed = 53, .horizon = h * 0.62, .far = QColor(128, 172, 70), .near = QColor(52, 118, 30),
+    paintMeadow(img, scale, {.seed = 53, .horizon = h * 0.62, .far = QColor(128, 172, 70), .near = QColor(52, 118, 30),
                       .blades = 8000, .flowers = 260, .roll = 5});
     {
         // A line of firs where the meadow meets the wooded slope.
         QPainter p(&img);
+        scalePainter(p, scale);
         p.setRenderHint(QPainter::Antialiasing);
         Rng trees(59);
         for (int i = 0; i < 26; ++i) {
@@ -576,25 +609,26 @@ QImage paintMeadowPicture()
     }
     vignette(img, 60);
 
-    drawLettering(img, hillsVerse(24), w / 2.0, 14);
-    drawLettering(img, reference(QStringLiteral("詩篇 121篇1・2節"), 16), w / 2.0 + 170, 122);
+    drawLettering(img, hillsVerse(24), w / 2.0, 14, scale);
+    drawLettering(img, reference(QStringLiteral("詩篇 121篇1・2節"), 16), w / 2.0 + 170, 122, scale);
     return img;
 }
 
-QImage paintSunsetPicture()
+QImage paintSunsetPicture(int scale)
 {
     const int w = 599, h = 480;
-    QImage img = newCanvas(w, h, Qt::black);
+    QImage img = newCanvas(w * scale, h * scale, Qt::black);
     const double horizon = h * 0.60;
-    fillSky(img,
+    fillSky(img, scale,
             {{0, QColor(28, 30, 78)}, {0.32, QColor(92, 58, 122)}, {0.58, QColor(218, 98, 96)},
              {0.8, QColor(250, 162, 76)}, {1, QColor(255, 226, 150)}},
             horizon);
     const QPointF sun(w * 0.62, h * 0.43);
-    glow(img, sun, 340, QColor(255, 160, 80, 190));
-    glow(img, sun, 110, QColor(255, 214, 140, 230));
+    glow(img, scale, sun, 340, QColor(255, 160, 80, 190));
+    glow(img, scale, sun, 110, QColor(255, 214, 140, 230));
     {
         QPainter p(&img);
+        scalePainter(p, scale);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         QRadialGradient disc(sun, 24);
@@ -606,39 +640,39 @@ QImage paintSunsetPicture()
     }
     Rng rng(61);
     // Bands of cloud lit from below by the low sun.
-    paintStreaks(img, rng, 16, QRectF(0, h * 0.14, w, h * 0.26), QColor(120, 70, 120, 200),
+    paintStreaks(img, scale, rng, 16, QRectF(0, h * 0.14, w, h * 0.26), QColor(120, 70, 120, 200),
                  QColor(255, 150, 110, 230), 3);
-    paintStreaks(img, rng, 10, QRectF(0, h * 0.38, w, h * 0.10), QColor(200, 110, 110, 170),
+    paintStreaks(img, scale, rng, 10, QRectF(0, h * 0.38, w, h * 0.10), QColor(200, 110, 110, 170),
                  QColor(255, 200, 130, 220), 3);
 
-    paintRange(img, {.seed = 67, .peaks = 8, .summitTop = h * 0.45, .summitBottom = h * 0.56, .baseY = h * 0.64,
+    paintRange(img, scale, {.seed = 67, .peaks = 8, .summitTop = h * 0.45, .summitBottom = h * 0.56, .baseY = h * 0.64,
                      .slopeMin = 0.4, .slopeMax = 0.9, .lit = QColor(196, 112, 132), .shadow = QColor(118, 70, 112),
                      .haze = QColor(246, 156, 122), .hazeAmount = 0.2, .footHaze = 0.6, .texture = 0.3});
-    paintMist(img, h * 0.62, 24, QColor(255, 170, 130, 160), 20, 68);
-    paintRidge(img, {.seed = 71, .baseY = h * 0.68, .amplitude = 48, .wavelength = 180, .octaves = 5,
+    paintMist(img, scale, h * 0.62, 24, QColor(255, 170, 130, 160), 20, 68);
+    paintRidge(img, scale, {.seed = 71, .baseY = h * 0.68, .amplitude = 48, .wavelength = 180, .octaves = 5,
                      .sharpness = 0.5, .top = QColor(98, 56, 100), .bottom = QColor(160, 92, 110), .depth = 90,
                      .shading = 0.0});
-    paintMist(img, h * 0.74, 22, QColor(240, 140, 120, 130), 18, 72);
-    paintRidge(img, {.seed = 79, .baseY = h * 0.80, .amplitude = 36, .wavelength = 150, .octaves = 5,
+    paintMist(img, scale, h * 0.74, 22, QColor(240, 140, 120, 130), 18, 72);
+    paintRidge(img, scale, {.seed = 79, .baseY = h * 0.80, .amplitude = 36, .wavelength = 150, .octaves = 5,
                      .sharpness = 0.35, .top = QColor(56, 32, 70), .bottom = QColor(96, 56, 84), .depth = 80,
                      .shading = 0.0});
-    paintRidge(img, {.seed = 83, .baseY = h * 0.93, .amplitude = 26, .wavelength = 140, .octaves = 5,
+    paintRidge(img, scale, {.seed = 83, .baseY = h * 0.93, .amplitude = 26, .wavelength = 140, .octaves = 5,
                      .sharpness = 0.2, .top = QColor(26, 16, 36), .bottom = QColor(34, 20, 44), .depth = 60,
                      .shading = 0.0});
     vignette(img, 80);
 
-    drawLettering(img, hillsVerse(24), w / 2.0, 26);
-    drawLettering(img, reference(QStringLiteral("詩篇 121篇1・2節"), 16), w / 2.0 + 160, 136);
+    drawLettering(img, hillsVerse(24), w / 2.0, 26, scale);
+    drawLettering(img, reference(QStringLiteral("詩篇 121篇1・2節"), 16), w / 2.0 + 160, 136, scale);
     return img;
 }
 
-QImage paintSkyPicture()
+QImage paintSkyPicture(int scale)
 {
     const int w = 640, h = 480;
-    QImage img = newCanvas(w, h, Qt::black);
-    fillSky(img, {{0, QColor(18, 76, 170)}, {0.55, QColor(70, 142, 222)}, {1, QColor(168, 212, 246)}}, h);
+    QImage img = newCanvas(w * scale, h * scale, Qt::black);
+    fillSky(img, scale, {{0, QColor(18, 76, 170)}, {0.55, QColor(70, 142, 222)}, {1, QColor(168, 212, 246)}}, h);
     Rng rng(91);
-    paintStreaks(img, rng, 8, QRectF(0, h * 0.06, w, h * 0.16), QColor(255, 255, 255, 120),
+    paintStreaks(img, scale, rng, 8, QRectF(0, h * 0.06, w, h * 0.16), QColor(255, 255, 255, 120),
                  QColor(230, 240, 255, 80), 5);
     struct Cloud
     {
@@ -648,9 +682,9 @@ QImage paintSkyPicture()
                             {0.90, 0.70, 150, 62}, {0.08, 0.78, 190, 74},  {0.38, 0.90, 260, 88},
                             {0.80, 0.96, 220, 80}};
     for (const Cloud &c : clouds)
-        paintCumulus(img, QPointF(w * c.x, h * c.y), c.width, c.height, rng, QColor(255, 255, 255),
+        paintCumulus(img, scale, QPointF(w * c.x, h * c.y), c.width, c.height, rng, QColor(255, 255, 255),
                      QColor(176, 192, 216), 0.96);
-    glow(img, QPointF(w * 0.05, -20), 260, QColor(255, 255, 240, 90));
+    glow(img, scale, QPointF(w * 0.05, -20), 260, QColor(255, 255, 240, 90));
     return img;
 }
 
