@@ -3,6 +3,7 @@
 #include "apptitle.h"
 
 #include "common/ui/activation.h"
+#include "common/ui/announcement.h"
 #include "common/ui/fonts.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/keyboardaccess.h"
@@ -364,6 +365,9 @@ void DrillWindow::finishDrill()
 void DrillWindow::setProblemText(const QString &text)
 {
     problemBox->setText(text);
+    // Problems, judgements and the score are heard as they appear, while
+    // the focus stays in the answer box or on the button pressed.
+    common::announce(problemBox, text);
     // A line too long for the box at its size is drawn smaller, so the
     // right answer in a wrong-answer line can be read.
     common::fitFont(problemBox, m_problemBoxFont);

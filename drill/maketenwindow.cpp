@@ -6,6 +6,7 @@
 #include "common/appfolder.h"
 #include "common/bytenames.h"
 #include "common/sound.h"
+#include "common/ui/announcement.h"
 #include "common/ui/fonts.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/keyboardaccess.h"
@@ -33,6 +34,9 @@ constexpr unsigned kButtonColour = 0x8080FF;
 // The sound that closes every search, in the sound folder beside the program.
 const auto kSoundFolder = QStringLiteral("サウンド");
 const auto kCatchSound = QStringLiteral("catch.WAV");
+
+// The list's only line when no expression is worth 10.
+const auto kImpossible = QStringLiteral("不可能でした");
 
 common::Label *makeLabel(const QString &caption, const QFont &font, QWidget *parent)
 {
@@ -159,15 +163,28 @@ void MakeTenWindow::listExpressions()
 {
     const MakeTenResult result = searchMakeTen(m_digits);
     if (result.hits == 0)
-        resultList->addItem(QStringLiteral("不可能でした"));
+        resultList->addItem(kImpossible);
     focusDigitBox();
 
     // A sound that cannot be opened ends the search before its lines show.
     const QString sound = common::entryPath(common::entryPath(m_appFolder, kSoundFolder), kCatchSound);
-    if (!common::playSoundOrReport(this, kAppTitle, sound))
-        return;
-    resultList->addItems(result.lines);
-    focusDigitBox();
+    if (common::playSoundOrReport(this, kAppTitle, sound)) {
+        resultList->addItems(result.lines);
+        focusDigitBox();
+    }
+    announceResults();
+}
+
+// What the list shows, heard after the focus has returned to the digit box.
+void MakeTenWindow::announceResults()
+{
+    QStringList lines;
+    for (int i = 0; i < resultList->count(); ++i)
+        lines << resultList->item(i)->text();
+    if (lines == QStringList{kImpossible})
+        common::announce(resultList, kImpossible);
+    else if (!lines.isEmpty())
+        common::announce(resultList, QStringLiteral("検索結果 %1 通り：%2").arg(lines.size()).arg(lines.join(QStringLiteral("、"))));
 }
 
 void MakeTenWindow::focusDigitBox()

@@ -3,6 +3,7 @@
 // digits and presses "検索"; the window lists every distinct expression of
 // those digits worth 10 (or "不可能でした") and closes each search with the
 // sound "サウンド/catch.WAV". Opened beside the drill window by "？？？".
+// Screen readers hear the results, or the message, once the search is done.
 
 #include <QWidget>
 
@@ -47,6 +48,7 @@ private:
     void searchTypedDigits();
     void clearFullBoxBeforeKey(int key);
     void listExpressions();
+    void announceResults();
     void focusDigitBox();
 
     QString m_appFolder;

@@ -13,6 +13,7 @@
 #include "common/settingsstore.h"
 #include "common/sound.h"
 #include "common/textfile.h"
+#include "common/ui/announcement.h"
 #include "common/ui/fonts.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/keyboardaccess.h"
@@ -51,6 +52,10 @@ constexpr int kScorePoints = 15;
 const QString kFolderMessage = QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください");
 const QString kQuestionFileNotice = QStringLiteral(
     "「Quendriloその２」の中に，「Quendrilo‐100」「Quendrilo‐200」「Quendrilo‐300」があるか確認してください。");
+// The judgements' words, said to screen readers without the marks around
+// them.
+const QString kCorrectWords = QStringLiteral("よくできました!");
+const QString kWrongWords = QStringLiteral("ざんねんでした");
 const QString kSoundOnTip = QStringLiteral("クリックで効果音 ＯＮ");
 const QString kSoundOffTip = QStringLiteral("クリックで効果音 ＯＦＦ");
 
@@ -223,6 +228,7 @@ bool QuizWindow::startUp()
     if (const std::optional<QString> &greeting = m_round.greeting()) {
         setQuestionStyle(kGreetingPoints, common::rgb(kGreetingText));
         setQuestionText(*greeting);
+        common::announce(questionBox, *greeting);
     }
 
     m_appFolder = common::appFolderFrom(m_appFolderGiven);
@@ -319,7 +325,9 @@ void QuizWindow::showRoundEnd(int percentage)
         circle->setBackColor(common::rgb(kNormal));
     advancedLabel->setOpaque(common::rgb(kNormal));
     setQuestionStyle(kScorePoints, Qt::black);
-    setQuestionText(QStringLiteral("正解率 %1 ％でした").arg(percentage));
+    const QString score = QStringLiteral("正解率 %1 ％でした").arg(percentage);
+    setQuestionText(score);
+    common::announce(questionBox, score);
     startButton->setText(QStringLiteral("続ける"));
 }
 
@@ -331,6 +339,7 @@ void QuizWindow::showQuestion(const Round::Step &step)
     if (!lines) {
         common::messageBox(this, kAppTitle, namingFolder(kFolderMessage, m_questionFolder));
         setQuestionText(kQuestionFileNotice);
+        common::announce(questionBox, kQuestionFileNotice);
         m_round.questionUnreadable();
         return;
     }
@@ -338,6 +347,7 @@ void QuizWindow::showQuestion(const Round::Step &step)
     for (const QString &line : *lines)
         text += line + QLatin1Char('\n');
     setQuestionText(text);
+    common::announce(questionBox, text);
 }
 
 void QuizWindow::judgeAnswer(int answerGiven)
@@ -366,7 +376,8 @@ void QuizWindow::showCorrect()
 {
     setQuestionText(QString());
     setQuestionColour(common::rgb(kCorrectText));
-    setQuestionText(QStringLiteral("〇〇〇 よくできました! 〇〇〇"));
+    setQuestionText(QStringLiteral("〇〇〇 %1 〇〇〇").arg(kCorrectWords));
+    common::announce(questionBox, kCorrectWords);
     nextQuestionTimer->start();
 }
 
@@ -374,7 +385,8 @@ void QuizWindow::showWrong()
 {
     setQuestionColour(common::rgb(kWrongText));
     setQuestionText(QString());
-    setQuestionText(QStringLiteral("××× ざんねんでした ×××"));
+    setQuestionText(QStringLiteral("××× %1 ×××").arg(kWrongWords));
+    common::announce(questionBox, kWrongWords);
     nextQuestionTimer->start();
 }
 

@@ -4,7 +4,9 @@
 // optional sound and moves on by itself a second later, remembers in the
 // settings store where each level stopped, counts the program's starts and
 // greets the player, and follows the access code typed over the 中級 label
-// that opens the hidden pictures.
+// that opens the hidden pictures. The greeting, each question, judgement and
+// score are said to screen readers as they appear; the focus stays where the
+// player's keys are.
 //
 // The round, the stored record and the start-up rules live in the engine
 // Round (round.h), the files in questionfiles.h and the folder they are read

@@ -3,6 +3,7 @@
 #include "apptitle.h"
 
 #include "common/ui/activation.h"
+#include "common/ui/announcement.h"
 #include "common/ui/fonts.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/keyboardaccess.h"
@@ -155,9 +156,15 @@ void CalculatorWindow::enterHours()
 
 void CalculatorWindow::enterMinutes()
 {
+    // The box's name is the prompt: a screen reader says the new prompt as
+    // the focus comes to the box, but not while the box keeps it.
+    const bool boxKeepsFocus = amountBox->hasFocus();
+    const QString prompt = promptLabel->text();
     m_calculation.enterMinutes(amountBox->text());
     showStage();
     clearAmountBox();
+    if (boxKeepsFocus && promptLabel->text() != prompt)
+        common::announce(promptLabel, promptLabel->text());
 }
 
 void CalculatorWindow::calculateTotal()
@@ -183,6 +190,9 @@ void CalculatorWindow::showStage()
     common::fitFont(figureLabel, resultFont());
     figureLabel->show();
     quitButton->show();
+    common::announce(figureLabel, QStringList{promptLabel->text(), totalWordLabel->text(), figureLabel->text(),
+                                              unitLabel->text()}
+                                      .join(QLatin1Char(' ')));
 }
 
 void CalculatorWindow::clearAmountBox()

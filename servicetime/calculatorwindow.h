@@ -2,8 +2,9 @@
 // The service-time calculator's only window. The user enters hour amounts,
 // switches to minutes with 分 and enters minute amounts, then 計算 shows the
 // total as one figure (hours before the point, minutes as the two digits
-// after it). The stages and totals are the Calculation's; the window hands
-// it what was typed and shows what it says.
+// after it). Screen readers hear each prompt and the total as they appear.
+// The stages and totals are the Calculation's; the window hands it what was
+// typed and shows what it says.
 
 #include "calculation.h"
 

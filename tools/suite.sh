@@ -27,8 +27,11 @@ packages=(
 )
 case "$mode" in
   # The desktop files' and the metadata's validators; a headless Wayland
-  # compositor for the Wayland check (tools/wayland-check.sh).
-  test) packages+=(desktop-file-utils appstream weston) ;;
+  # compositor for the Wayland check (tools/wayland-check.sh); the screen
+  # reader, its buses, a display of its own, a window manager and key
+  # presses for the screen-reader check (tools/screen-reader-check.sh).
+  test) packages+=(desktop-file-utils appstream weston
+                   orca at-spi2-core dbus-daemon xvfb xdotool openbox python3-pyatspi) ;;
   # Dependencies from the binaries (dpkg-shlibdeps, which CPack runs with
   # file), hardening flags (dpkg-buildflags), the package's checker.
   package) packages+=(dpkg-dev file lintian) ;;

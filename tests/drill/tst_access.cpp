@@ -1,13 +1,15 @@
 // The drill program by keyboard and through the accessibility bus: each
 // window's tree named and with press actions where a click acts, a drill
 // played by keys alone, the settings by keys, Escape on the secondary
-// windows, and the forced colours under a dark desktop palette.
+// windows, the forced colours under a dark desktop palette, and the
+// problems, judgements, score and make-10 results heard as they appear.
 
 #include "drill/drillwindow.h"
 #include "drill/maketenwindow.h"
 #include "drill/settingswindow.h"
 
 #include "common/accessibility.h"
+#include "common/announcements.h"
 #include "common/ink.h"
 #include "common/settingsstore.h"
 #include "common/ui/frame.h"
@@ -52,6 +54,10 @@ private slots:
     void settingsByKeys();
     void escapeClosesSecondaryWindows();
     void forcedColoursUnderDarkPalette();
+    void heardAsItAppears_data();
+    void heardAsItAppears();
+    void makeTenHeard_data();
+    void makeTenHeard();
 
 private:
     DrillWindow &openDrill();
@@ -241,6 +247,101 @@ void TestDrillAccess::forcedColoursUnderDarkPalette()
     }
     QVERIFY(letters > 10);
     QCOMPARE(light, 0);
+}
+
+void TestDrillAccess::heardAsItAppears_data()
+{
+    QTest::addColumn<QString>("reply"); // typed before 入力; none: the step ends before it
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("＋: the problem") << QString() << "problem" << QStringList{QStringLiteral("(1)..3+4=")};
+    QTest::newRow("入力, right: the judgement") << "7" << "judge" << QStringList{QStringLiteral("よくできました！")};
+    QTest::newRow("入力, wrong: the judgement")
+        << "8" << "judge" << QStringList{QStringLiteral("残念でした答えは7でした")};
+    QTest::newRow("次へ: the next problem") << "7" << "next" << QStringList{QStringLiteral("(2)..3+4=")};
+    QTest::newRow("終わり: the score") << "7" << "finish" << QStringList{QStringLiteral("正解率＝100％でした")};
+}
+
+void TestDrillAccess::heardAsItAppears()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, step);
+    QFETCH(QStringList, said);
+    DrillWindow &drill = openDrill();
+    a11y::AnnouncementRecorder recorder;
+    tabTo(drill.operationButtons[kPlus]);
+    QTest::keyClick(drill.operationButtons[kPlus], Qt::Key_Return);
+    QWidget *focused = drill.answerBox;
+    if (step != QLatin1String("problem")) {
+        QTRY_COMPARE(recorder.said().size(), 1);
+        QTest::keyClicks(drill.answerBox, reply);
+        tabTo(drill.enterButton);
+        focused = drill.enterButton;
+        recorder.clear();
+        QTest::keyClick(drill.enterButton, Qt::Key_Return);
+    }
+    if (step == QLatin1String("next")) {
+        QTRY_COMPARE(recorder.said().size(), 1);
+        tabTo(drill.nextButton);
+        focused = drill.answerBox;
+        recorder.clear();
+        QTest::keyClick(drill.nextButton, Qt::Key_Return);
+    } else if (step == QLatin1String("finish")) {
+        QTRY_COMPARE(recorder.said().size(), 1);
+        tabTo(drill.finishButton);
+        recorder.clear();
+        QTest::keyClick(drill.finishButton, Qt::Key_Return);
+        // 終わり is off now: the focus has gone on to the next control.
+        focused = QApplication::focusWidget();
+        QVERIFY(focused != drill.finishButton);
+    }
+    QTRY_COMPARE(recorder.said(), said);
+    QTest::qWait(50);
+    QCOMPARE(recorder.said(), said); // once
+    // The focus is where the drill puts it, and it moved before the text
+    // was said.
+    QCOMPARE(QApplication::focusWidget(), focused);
+    if (step != QLatin1String("judge"))
+        QVERIFY(recorder.lastFocus(focused) >= 0 && recorder.lastFocus(focused) < recorder.lastSaid());
+}
+
+void TestDrillAccess::makeTenHeard_data()
+{
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("said"); // how the text said begins
+    QTest::addColumn<int>("length"); // its length in characters
+    QTest::newRow("1234: the results") << "1234" << "検索結果 80 通り：1+2+3+4、1*2*3+4、" << -1;
+    QTest::newRow("1111: the message") << "1111" << "不可能でした" << 6;
+    QTest::newRow("12a4: the message after the box's") << "12a4" << "不可能でした" << 6;
+}
+
+void TestDrillAccess::makeTenHeard()
+{
+    QFETCH(QString, digits);
+    QFETCH(QString, said);
+    QFETCH(int, length);
+    DrillWindow &drill = openDrill();
+    tabTo(drill.makeTenButton);
+    QTest::keyClick(drill.makeTenButton, Qt::Key_Return);
+    QPointer<MakeTenWindow> makeTen = drill.makeTenWindow();
+    QVERIFY(makeTen);
+    QTRY_COMPARE(QApplication::activeWindow(), makeTen.data());
+    QTest::keyClicks(makeTen->digitBox, digits);
+    tabTo(makeTen->searchButton);
+    a11y::AnnouncementRecorder recorder;
+    QTest::keyClick(makeTen->searchButton, Qt::Key_Return);
+    QTRY_COMPARE(recorder.said().size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(recorder.said().size(), 1);
+    const QString text = recorder.said().front();
+    QVERIFY2(text.startsWith(said), qPrintable(text));
+    if (length >= 0)
+        QCOMPARE(text.size(), length);
+    else // every line of the list
+        QCOMPARE(text.count(QStringLiteral("、")) + 1, makeTen->resultList->count());
+    // Said once the focus is back in the digit box.
+    QCOMPARE(QApplication::focusWidget(), makeTen->digitBox);
+    QVERIFY(recorder.lastFocus(makeTen->digitBox) >= 0 && recorder.lastFocus(makeTen->digitBox) < recorder.lastSaid());
 }
 
 QTEST_MAIN(TestDrillAccess)

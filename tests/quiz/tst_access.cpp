@@ -1,7 +1,8 @@
 // The quiz by keyboard and through the accessibility bus: every window's
 // tree named and with press actions where a click acts, a round played by
-// keys alone, Escape on the secondary windows, and the forced colours
-// under a dark desktop palette.
+// keys alone, Escape on the secondary windows, the forced colours under a
+// dark desktop palette, and the greeting, questions, judgements and score
+// heard as they appear.
 
 #include "quizfixture.h"
 
@@ -10,6 +11,7 @@
 #include "quiz/sunsetpicturewindow.h"
 
 #include "common/accessibility.h"
+#include "common/announcements.h"
 #include "common/ink.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/label.h"
@@ -40,6 +42,9 @@ private slots:
     void escapeClosesSecondaryWindows_data();
     void escapeClosesSecondaryWindows();
     void forcedColoursUnderDarkPalette();
+    void greetingHeardOnceActive();
+    void heardAsItAppears_data();
+    void heardAsItAppears();
 
 private:
     void startWindow();
@@ -224,6 +229,67 @@ void TestQuizAccess::forcedColoursUnderDarkPalette()
                                                {m_window->versionWindow()->mottoLabel, qRgb(0x00, 0xFF, 0xFF)}};
     for (const auto &[label, ground] : labels)
         QVERIFY2(ink::darkLetters(label->grab().toImage(), label->rect(), ground) > 10, qPrintable(label->objectName()));
+}
+
+void TestQuizAccess::greetingHeardOnceActive()
+{
+    a11y::AnnouncementRecorder recorder;
+    m_window = std::make_unique<QuizWindow>(m_folder->path());
+    QVERIFY(m_window->startUp());
+    // The first start greets.
+    QVERIFY(m_window->round().greeting().has_value());
+    QTest::qWait(50);
+    QCOMPARE(recorder.said(), QStringList());
+    QVERIFY(a11y::showActive(m_window.get()));
+    QTRY_COMPARE(recorder.said(), QStringList{m_window->round().greeting()->simplified()});
+    QTest::qWait(50);
+    QCOMPARE(recorder.said().size(), 1);
+}
+
+void TestQuizAccess::heardAsItAppears_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("said");
+    // Question 101's key is Ｏ (1).
+    QTest::newRow("開始: the first question") << "start" << QStringList{shownQuestion(101).simplified()};
+    QTest::newRow("1, right: the judgement") << "1" << QStringList{QStringLiteral("よくできました!")};
+    QTest::newRow("3, wrong: the judgement") << "3" << QStringList{QStringLiteral("ざんねんでした")};
+    QTest::newRow("a second after the judgement: the next question")
+        << "next" << QStringList{shownQuestion(102).simplified()};
+    QTest::newRow("the round's end: the score") << "end" << QStringList{QStringLiteral("正解率 0 ％でした")};
+}
+
+void TestQuizAccess::heardAsItAppears()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, said);
+    startWindow();
+    tabTo(m_window->startButton);
+    QTest::qWait(50);
+    a11y::AnnouncementRecorder recorder;
+    QTest::keyClick(m_window->startButton, Qt::Key_Return);
+    if (step == QLatin1String("1") || step == QLatin1String("3") || step == QLatin1String("next")) {
+        QTRY_COMPARE(recorder.said().size(), 1);
+        recorder.clear();
+        QTest::keyClick(m_window->startButton, step == QLatin1String("3") ? Qt::Key_3 : Qt::Key_1);
+        if (step == QLatin1String("next")) {
+            QTRY_COMPARE(recorder.said().size(), 1);
+            recorder.clear();
+        }
+    } else if (step == QLatin1String("end")) {
+        // Return moves on without judging, to the round's end.
+        for (int i = 0; i < 20 && !m_window->questionBox->toPlainText().contains(QStringLiteral("正解率")); ++i) {
+            QTRY_COMPARE(recorder.said().size(), 1);
+            recorder.clear();
+            QTest::keyClick(m_window->startButton, Qt::Key_Return);
+        }
+    }
+    QTRY_COMPARE(recorder.said(), said);
+    QTest::qWait(50);
+    QCOMPARE(recorder.said(), said); // once
+    // The keys stay where they were: the focus never moved.
+    QCOMPARE(QApplication::focusWidget(), m_window->startButton);
+    QCOMPARE(recorder.lastFocus(m_window->questionBox), -1);
 }
 
 QTEST_MAIN(TestQuizAccess)

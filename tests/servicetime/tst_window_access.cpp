@@ -1,10 +1,12 @@
 // The calculator's window by keyboard and through the accessibility bus: its
-// tree named in each stage, with press actions on the buttons, and a whole
-// calculation by keys alone.
+// tree named in each stage, with press actions on the buttons, a whole
+// calculation by keys alone, and the prompts and the total heard as they
+// appear.
 
 #include "servicetime/calculatorwindow.h"
 
 #include "common/accessibility.h"
+#include "common/announcements.h"
 #include "common/ui/graphicalbutton.h"
 #include "common/ui/label.h"
 
@@ -24,6 +26,8 @@ private slots:
     void accessibilityTree_data();
     void accessibilityTree();
     void calculationByKeys();
+    void heardAsItAppears_data();
+    void heardAsItAppears();
 
 private:
     void tabTo(QWidget *control);
@@ -94,6 +98,60 @@ void CalculatorWindowAccessTest::calculationByKeys()
     tabTo(m_window->quitButton);
     QTest::keyClick(m_window->quitButton, Qt::Key_Return);
     QVERIFY(!m_window->isVisible());
+}
+
+void CalculatorWindowAccessTest::heardAsItAppears_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<bool>("focusInBox"); // where the focus is afterwards
+    // The box's name is the prompt: coming to the box, the focus says it.
+    QTest::newRow("分 by keys: the prompt with the focus") << "分 by keys" << QStringList{} << true;
+    QTest::newRow("分 with the focus kept in the box: the prompt said")
+        << "分 in the box" << QStringList{QStringLiteral("分を入力してください")} << true;
+    QTest::newRow("入力 of minutes: the same prompt, nothing said") << "入力 of minutes" << QStringList{} << true;
+    QTest::newRow("計算: the total") << "計算" << QStringList{QStringLiteral("あなたの奉仕時間は 合計 3.30 でした")}
+                                   << false;
+}
+
+void CalculatorWindowAccessTest::heardAsItAppears()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, said);
+    QFETCH(bool, focusInBox);
+    // 2 hours entered; then to the minutes, 90 entered, where the step
+    // needs them.
+    QTest::keyClicks(m_window->amountBox, QStringLiteral("2"));
+    tabTo(m_window->hoursButton);
+    QTest::keyClick(m_window->hoursButton, Qt::Key_Return);
+    if (step != QStringLiteral("分 by keys") && step != QStringLiteral("分 in the box")) {
+        m_window->minutesButton->click();
+        QTest::keyClicks(m_window->amountBox, QStringLiteral("90"));
+    }
+    if (step == QStringLiteral("計算"))
+        m_window->minutesButton->click();
+    QTest::qWait(20);
+
+    a11y::AnnouncementRecorder recorder;
+    if (step == QStringLiteral("分 by keys")) {
+        tabTo(m_window->minutesButton);
+        recorder.clear();
+        QTest::keyClick(m_window->minutesButton, Qt::Key_Return);
+    } else if (step == QStringLiteral("分 in the box")) {
+        QCOMPARE(QApplication::focusWidget(), m_window->amountBox);
+        m_window->minutesButton->click();
+    } else if (step == QStringLiteral("入力 of minutes")) {
+        m_window->minutesButton->click();
+    } else {
+        tabTo(m_window->calculateButton);
+        recorder.clear();
+        QTest::keyClick(m_window->calculateButton, Qt::Key_Return);
+    }
+    QTest::qWait(50);
+    QCOMPARE(recorder.said(), said);
+    QCOMPARE(QApplication::focusWidget() == m_window->amountBox, focusInBox);
+    if (step == QStringLiteral("分 by keys"))
+        QVERIFY(recorder.lastFocus(m_window->amountBox) >= 0);
 }
 
 QTEST_MAIN(CalculatorWindowAccessTest)
