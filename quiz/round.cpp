@@ -62,23 +62,15 @@ int &QuizRecord::byKey(int key)
     case 5: return useCount;
     case 6: return lastVersion;
     case 7: return unused7;
-    default: return unused8;
+    default: return unused8; // key 8
     }
 }
 
 int QuizRecord::byKey(int key) const
 {
-    switch (key) {
-    case 1: return beginnerNo;
-    case 2: return intermediateNo;
-    case 3: return advancedNo;
-    case 4: return soundOn;
-    case 5: return useCount;
-    case 6: return lastVersion;
-    case 7: return unused7;
-    case 8: return unused8;
-    default: return 0;
-    }
+    if (key < 1 || key > kRecordKeys)
+        return 0;
+    return const_cast<QuizRecord *>(this)->byKey(key);
 }
 
 QuizRecord readQuizRecord(const common::SettingsStore &store)
@@ -94,7 +86,7 @@ bool writeQuizRecord(common::SettingsStore &store, const QuizRecord &record)
 {
     QList<QPair<QString, int>> first;
     QList<QPair<QString, int>> second;
-    for (int key = 1; key <= 8; ++key)
+    for (int key = 1; key <= kRecordKeys; ++key)
         (key <= 4 ? first : second).append({QString::number(key), record.byKey(key)});
     const bool savedFirst = store.writeInts(kSection1, first);
     const bool savedSecond = store.writeInts(kSection2, second);

@@ -31,6 +31,9 @@ int percentage(int score);
 
 // The quiz's values in the settings store: section "kiroku2" keys "1"-"4",
 // section "kiroku213" keys "5"-"8".
+// The store keys of a quiz record: "1" to "8".
+inline constexpr int kRecordKeys = 8;
+
 struct QuizRecord
 {
     // The question number reached in each level ("1"-"3"). The number on
@@ -47,7 +50,8 @@ struct QuizRecord
     // The number reached in level 1-3.
     int &reached(int level);
     int reached(int level) const;
-    // The value under store key 1-8.
+    // The value under store key 1-8 (the const one: 0 for any other key;
+    // the other takes 1-8 only).
     int byKey(int key) const;
     int &byKey(int key);
 

@@ -94,14 +94,22 @@ protected:
     }
 };
 
-void watchKeyboardUse()
+// Installs one `Filter` on the application, the first time it is asked for
+// while the application exists.
+template<typename Filter>
+void installApplicationFilterOnce()
 {
-    static const bool watching = [] {
+    static const bool installed = [] {
         if (qApp)
-            qApp->installEventFilter(new KeyboardUseWatcher(qApp));
+            qApp->installEventFilter(new Filter(qApp));
         return qApp != nullptr;
     }();
-    Q_UNUSED(watching);
+    Q_UNUSED(installed);
+}
+
+void watchKeyboardUse()
+{
+    installApplicationFilterOnce<KeyboardUseWatcher>();
 }
 
 } // namespace
@@ -378,21 +386,11 @@ protected:
     }
 };
 
-void keepEscapeInPopups()
-{
-    static const bool keeping = [] {
-        if (qApp)
-            qApp->installEventFilter(new PopupKeepsEscape(qApp));
-        return qApp != nullptr;
-    }();
-    Q_UNUSED(keeping);
-}
-
 } // namespace
 
 void closeOnEscape(QWidget *window, std::function<void()> closeControl)
 {
-    keepEscapeInPopups();
+    installApplicationFilterOnce<PopupKeepsEscape>();
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, window, [window, closeControl = std::move(closeControl)] {

@@ -20,12 +20,15 @@ using Copy = SettingsKeeper::Copy;
 namespace {
 
 // The three stored texts, "(absent)" for a key not stored.
+// Read from the file itself each time (QSettings keeps a file it has read
+// while its size and time stay the same, which several writes within one
+// tick of the clock can leave so).
 QStringList storedTexts()
 {
-    QSettings file(common::SettingsStore().filePath(), QSettings::IniFormat);
+    const common::SettingsStore store;
     QStringList texts;
     for (int key = 1; key <= 3; ++key)
-        texts << file.value(QStringLiteral("kiroku3/%1").arg(key), QStringLiteral("(absent)")).toString();
+        texts << store.read(QStringLiteral("kiroku3"), QString::number(key), QStringLiteral("(absent)"));
     return texts;
 }
 
