@@ -274,14 +274,25 @@ programs=()
 # Starts a program of the suite folder with Qt's accessibility on and waits
 # until Orca has announced its window.
 start_program() {
-  local file="$1" title="$2" mark
-  mark=$(speech_lines)
-  (cd "$suite" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-    XDG_CONFIG_HOME="$work/settings" "./$file" >"$work/$title.log" 2>&1) &
-  started+=($!)
-  programs+=($!)
-  wait_said "$mark" "^$title frame" 20 || return 1
-  wait_quiet 0.8
+  local file="$1" title="$2" mark attempt
+  # On a loaded machine Orca, just started, can miss a window's first
+  # activation; the program is then started once more, its settings
+  # removed so that it starts as the first time.
+  for attempt in 1 2; do
+    mark=$(speech_lines)
+    (cd "$suite" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+      XDG_CONFIG_HOME="$work/settings" "./$file" >"$work/$title.log" 2>&1) &
+    started+=($!)
+    programs+=($!)
+    if wait_said "$mark" "^$title frame" 20; then
+      wait_quiet 0.8
+      return 0
+    fi
+    echo "  ($title: no window heard after 20 s, attempt $attempt)"
+    stop_program
+    rm -rf "$work/settings"
+  done
+  return 1
 }
 
 stop_program() {
