@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QTest>
 
 #include <csignal>
@@ -394,9 +395,10 @@ void TestQuizStartup::endedAfterProgressLosesNothing()
     QTest::mouseClick(m_quiz->window()->advancedLabel, Qt::LeftButton); // sound on
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(m_quiz->window()->startButton, Qt::LeftButton); // 101-103
-    // As the program's start-up does.
+    // As the program's start-up does. Its handlers take over on the event
+    // loop's first turn, so the child is ready only after that turn.
     common::closeWindowsOnTerminationSignals();
-    childrun::announceReady();
+    QTimer::singleShot(0, [] { childrun::announceReady(); });
     QCoreApplication::exec();
 }
 
