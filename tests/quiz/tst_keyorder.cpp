@@ -79,10 +79,12 @@ void TestQuizKeyOrder::rangesAsTheQuestionMakerHasThem()
     }
     // The maker's own functions, loaded from its file.
     const QString script = QStringLiteral(
-        "import importlib.util, sys\n"
-        "spec = importlib.util.spec_from_file_location('maker', sys.argv[1])\n"
-        "maker = importlib.util.module_from_spec(spec)\n"
-        "spec.loader.exec_module(maker)\n"
+        "import importlib.machinery, sys, types\n"
+        "loader = importlib.machinery.SourceFileLoader('maker', sys.argv[1])\n"
+        "maker = types.ModuleType('maker')\n"
+        "maker.__file__ = sys.argv[1]\n"
+        "sys.modules['maker'] = maker\n"
+        "loader.exec_module(maker)\n"
         "for level in sys.argv[2:]:\n"
         "    counts = [int(c) for c in level.split(',')]\n"
         "    (rl, rh), (ul, uh), by = maker.random_order_ranges(counts)\n"

@@ -24,18 +24,21 @@ Standard library only.
 """
 
 import argparse
-import importlib.util
+import importlib.machinery
 import re
 import sys
+import types
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 
 
 def load_maker():
-    spec = importlib.util.spec_from_file_location("make_quizdata", HERE / "make-quizdata.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader = importlib.machinery.SourceFileLoader("make_quizdata", str(HERE / "make-quizdata.py"))
+    module = types.ModuleType(loader.name)
+    module.__file__ = loader.path
+    sys.modules[loader.name] = module
+    loader.exec_module(module)
     return module
 
 
