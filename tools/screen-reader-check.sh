@@ -28,7 +28,7 @@ suite="$(cd "${1:-$root/build/suite}" 2>/dev/null && pwd)" || {
   echo "usage: tools/screen-reader-check.sh [--no-install] [SUITE_FOLDER]  (no suite folder at ${1:-$root/build/suite})" >&2
   exit 2
 }
-needed=(orca at-spi2-core dbus-daemon xvfb xdotool openbox python3-pyatspi)
+needed=(orca at-spi2-core dbus-daemon xvfb x11-utils xdotool openbox python3-pyatspi)
 
 # The session bus comes first: Orca, the accessibility bus and the programs
 # find each other through it, and a bus of our own keeps them apart from
@@ -67,10 +67,6 @@ trap cleanup EXIT
 pass() { passes=$((passes + 1)); echo "ok    $*"; }
 fail() { failures=$((failures + 1)); echo "FAIL  $*"; }
 die() { fail "$*"; exit 1; }
-# Orca never reached the program at all (on some loaded machines its AT-SPI
-# objects come to Orca as defunct): nothing about what is spoken can be
-# told, so the check counts as not run rather than failed.
-unreachable() { echo "SKIPPED: $*"; exit 77; }
 
 # Everything the session writes stays in the work folder.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
@@ -80,14 +76,32 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The probe below connects and leaves; without a reset when its last client
+# leaves, the next client is not turned away while the server starts again.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 started+=($!)
-for _ in $(seq 1 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+for _ in $(seq 1 100); do (($(wc -l <"$work/display") > 0)) && break; sleep 0.1; done
 [[ -s "$work/display" ]] || die "Xvfb did not start: $(head -3 "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
+for _ in $(seq 1 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || die "the display $DISPLAY takes no clients: $(head -3 "$work/xvfb.log")"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-started+=($!)
+# A window manager, which activates each window as it is shown, as on a
+# desktop; without one no window is ever active and Orca speaks of none.
+# It manages the screen once it has named itself on the root window.
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for attempt in 1 2 3; do
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  started+=($!)
+  for _ in $(seq 1 100); do
+    window_manager_runs || ! kill -0 "${started[-1]}" 2>/dev/null && break
+    sleep 0.1
+  done
+  window_manager_runs && break
+  echo "  (the window manager did not start, attempt $attempt: $(tail -1 "$work/openbox.log"))"
+done
+window_manager_runs || die "no window manager on $DISPLAY: $(tail -3 "$work/openbox.log")"
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 started+=($!)
 
@@ -278,25 +292,14 @@ programs=()
 # Starts a program of the suite folder with Qt's accessibility on and waits
 # until Orca has announced its window.
 start_program() {
-  local file="$1" title="$2" mark attempt
-  # On a loaded machine Orca, just started, can miss a window's first
-  # activation; the program is then started once more, its settings
-  # removed so that it starts as the first time.
-  for attempt in 1 2; do
-    mark=$(speech_lines)
-    (cd "$suite" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-      XDG_CONFIG_HOME="$work/settings" "./$file" >"$work/$title.log" 2>&1) &
-    started+=($!)
-    programs+=($!)
-    if wait_said "$mark" "^$title frame" 20; then
-      wait_quiet 0.8
-      return 0
-    fi
-    echo "  ($title: no window heard after 20 s, attempt $attempt)"
-    stop_program
-    rm -rf "$work/settings"
-  done
-  return 1
+  local file="$1" title="$2" mark
+  mark=$(speech_lines)
+  (cd "$suite" && exec env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+    XDG_CONFIG_HOME="$work/settings" "./$file" >"$work/$title.log" 2>&1) &
+  started+=($!)
+  programs+=($!)
+  wait_said "$mark" "^$title frame" 20 || return 1
+  wait_quiet 0.8
 }
 
 stop_program() {
@@ -313,7 +316,7 @@ echo "Orca is running on $DISPLAY ($(orca --version))"
 # ---- The quiz ----------------------------------------------------------------
 
 step "Quendrilo starts (first start: the greeting)"
-start_program "Quendriloその２.exe" Quendrilo || unreachable "the quiz's window was never announced"
+start_program "Quendriloその２.exe" Quendrilo || die "the quiz's window was never announced"
 show_step
 greeting="$(shown_text Quendrilo 問題)"
 heard_once "^(notification )?$(literal "${greeting:0:20}")" "the greeting"

@@ -31,7 +31,7 @@ case "$mode" in
   # reader, its buses, a display of its own, a window manager and key
   # presses for the screen-reader check (tools/screen-reader-check.sh).
   test) packages+=(desktop-file-utils appstream weston
-                   orca at-spi2-core dbus-daemon xvfb xdotool openbox python3-pyatspi) ;;
+                   orca at-spi2-core dbus-daemon xvfb x11-utils xdotool openbox python3-pyatspi) ;;
   # Dependencies from the binaries (dpkg-shlibdeps, which CPack runs with
   # file), hardening flags (dpkg-buildflags), the package's checker.
   package) packages+=(dpkg-dev file lintian) ;;
