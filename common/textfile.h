@@ -28,6 +28,18 @@ constexpr bool isUtf16(TextEncoding encoding)
     return encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
 }
 
+// The UTF-16 unit at byte `at` of `bytes`, in the byte order of `encoding`
+// (one of the two UTF-16 encodings); U+FFFD where fewer than two bytes are
+// left, as the decoder reads an odd last byte.
+inline char16_t utf16UnitAt(const QByteArray &bytes, qsizetype at, TextEncoding encoding)
+{
+    if (at < 0 || at + 1 >= bytes.size())
+        return u'\uFFFD';
+    const auto first = char16_t(uchar(bytes.at(at)));
+    const auto second = char16_t(uchar(bytes.at(at + 1)));
+    return encoding == TextEncoding::Utf16LE ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+}
+
 // The bytes in the given encoding; one leading byte-order mark is dropped (a
 // second one stays, as the character U+FEFF), and bytes the encoding cannot
 // map (an odd last byte of UTF-16, a lone surrogate) become U+FFFD.

@@ -103,17 +103,10 @@ QList<RawLine> rawLines(const QByteArray &bytes, common::TextEncoding encoding)
     QList<RawLine> lines;
     const qsizetype n = bytes.size();
     const bool wide = common::isUtf16(encoding);
-    const bool little = encoding == common::TextEncoding::Utf16LE;
     const qsizetype step = wide ? 2 : 1;
     // An odd last byte of UTF-16 is no line end.
-    const auto unitAt = [&bytes, n, wide, little](qsizetype i) -> char16_t {
-        if (!wide)
-            return uchar(bytes.at(i));
-        if (i + 1 >= n)
-            return 0xFFFD;
-        const uchar first = uchar(bytes.at(i));
-        const uchar second = uchar(bytes.at(i + 1));
-        return little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+    const auto unitAt = [&bytes, wide, encoding](qsizetype i) -> char16_t {
+        return wide ? common::utf16UnitAt(bytes, i, encoding) : char16_t(uchar(bytes.at(i)));
     };
     qsizetype start = wide ? 2 : 0;
     for (qsizetype i = start; i < n; i += step) {
@@ -147,13 +140,11 @@ QString lineText(const RawLine &line, common::TextEncoding encoding)
 
 // Whether a line of UTF-16 holds half of a surrogate pair alone, which
 // stands for no character.
-bool hasLoneSurrogate(const QByteArray &bytes, bool little)
+bool hasLoneSurrogate(const QByteArray &bytes, common::TextEncoding encoding)
 {
     bool highBefore = false;
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const uchar first = uchar(bytes.at(i));
-        const uchar second = uchar(bytes.at(i + 1));
-        const char16_t unit = little ? char16_t(first | second << 8) : char16_t(first << 8 | second);
+        const char16_t unit = common::utf16UnitAt(bytes, i, encoding);
         const bool high = QChar::isHighSurrogate(unit);
         const bool low = QChar::isLowSurrogate(unit);
         if ((highBefore && !low) || (!highBefore && low))
@@ -433,11 +424,10 @@ void Checker::checkEncoding(const QString &name, const QByteArray &bytes, const 
     if (common::isUtf16(file.encoding)) {
         // UTF-16 with its byte-order mark reads whole; only units that
         // stand for no character turn to garbage.
-        const bool little = file.encoding == common::TextEncoding::Utf16LE;
         int badLines = 0;
         int firstBad = 0;
         for (int i = 0; i < lines.size(); ++i) {
-            if (hasLoneSurrogate(lines[i].bytes, little) && badLines++ == 0)
+            if (hasLoneSurrogate(lines[i].bytes, file.encoding) && badLines++ == 0)
                 firstBad = i + 1;
         }
         if (badLines > 0) {

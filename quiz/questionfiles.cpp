@@ -210,13 +210,7 @@ std::optional<QStringList> questionLines(const QByteArray &bytes, int k)
         // After the byte-order mark; an odd last byte is a character of its
         // own to the decoder (U+FFFD), so it counts as one.
         const qsizetype units = (size - 1) / 2;
-        const bool little = encoding == common::TextEncoding::Utf16LE;
-        span = findLines(units, k, [data, size, little](qsizetype i) {
-            const qsizetype at = 2 + 2 * i;
-            if (at + 1 >= size)
-                return char16_t(0xFFFD);
-            return little ? char16_t(data[at] | data[at + 1] << 8) : char16_t(data[at] << 8 | data[at + 1]);
-        });
+        span = findLines(units, k, [&bytes, encoding](qsizetype i) { return common::utf16UnitAt(bytes, 2 + 2 * i, encoding); });
         const auto toBytes = [size](qsizetype unit) { return unit < 0 ? unit : std::min(size, 2 + 2 * unit); };
         span.begin = toBytes(span.begin);
         span.end = toBytes(span.end);

@@ -62,6 +62,9 @@ private slots:
 private:
     DrillWindow &openDrill();
     void tabTo(QWidget *control);
+    // Tab to "？？？" and Return: the make-10 window, active (null when it
+    // did not open).
+    MakeTenWindow *openMakeTenByKeys(DrillWindow &drill);
 
     std::unique_ptr<DrillWindow> m_drill;
 };
@@ -96,6 +99,15 @@ DrillWindow &TestDrillAccess::openDrill()
 void TestDrillAccess::tabTo(QWidget *control)
 {
     QVERIFY(a11y::tabTo(control, QApplication::activeWindow()));
+}
+
+MakeTenWindow *TestDrillAccess::openMakeTenByKeys(DrillWindow &drill)
+{
+    tabTo(drill.makeTenButton);
+    QTest::keyClick(drill.makeTenButton, Qt::Key_Return);
+    MakeTenWindow *makeTen = drill.makeTenWindow();
+    const bool active = makeTen && QTest::qWaitFor([makeTen] { return QApplication::activeWindow() == makeTen; });
+    return active ? makeTen : nullptr;
 }
 
 void TestDrillAccess::accessibilityTree_data()
@@ -189,11 +201,8 @@ void TestDrillAccess::settingsByKeys()
 void TestDrillAccess::escapeClosesSecondaryWindows()
 {
     DrillWindow &drill = openDrill();
-    tabTo(drill.makeTenButton);
-    QTest::keyClick(drill.makeTenButton, Qt::Key_Return);
-    QPointer<MakeTenWindow> makeTen = drill.makeTenWindow();
+    QPointer<MakeTenWindow> makeTen = openMakeTenByKeys(drill);
     QVERIFY(makeTen);
-    QTRY_COMPARE(QApplication::activeWindow(), makeTen.data());
     // By keys alone: four digits, Tab to "検索", Return.
     QCOMPARE(QApplication::focusWidget(), makeTen->digitBox);
     QTest::keyClicks(makeTen->digitBox, QStringLiteral("1234"));
@@ -321,11 +330,8 @@ void TestDrillAccess::makeTenHeard()
     QFETCH(QString, said);
     QFETCH(int, length);
     DrillWindow &drill = openDrill();
-    tabTo(drill.makeTenButton);
-    QTest::keyClick(drill.makeTenButton, Qt::Key_Return);
-    QPointer<MakeTenWindow> makeTen = drill.makeTenWindow();
+    QPointer<MakeTenWindow> makeTen = openMakeTenByKeys(drill);
     QVERIFY(makeTen);
-    QTRY_COMPARE(QApplication::activeWindow(), makeTen.data());
     QTest::keyClicks(makeTen->digitBox, digits);
     tabTo(makeTen->searchButton);
     a11y::AnnouncementRecorder recorder;

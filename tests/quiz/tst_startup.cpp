@@ -42,6 +42,16 @@ namespace {
 const QString kThanks = QStringLiteral("「Quendrilo」をご利用いただき，まことにありがとうございます。");
 const QString kFolderMessage = QStringLiteral("「Quendriloその２」フォルダーを同じところに入れてください");
 
+// Runs the current row in a child whose sounds go to a file of their own,
+// and ends it by `signal`.
+childrun::Ending endChildBySignal(int signal)
+{
+    QTemporaryDir audio;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio.filePath(QStringLiteral("out.raw")));
+    return childrun::endBySignal(signal, env);
+}
+
 } // namespace
 
 // Collects what the process writes to standard error while it lives.
@@ -319,10 +329,7 @@ void TestQuizStartup::signalClosesAndSaves()
 {
     QFETCH(int, signal);
     if (!childrun::inChild()) {
-        QTemporaryDir audio;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio.filePath(QStringLiteral("out.raw")));
-        const childrun::Ending ending = childrun::endBySignal(signal, env);
+        const childrun::Ending ending = endChildBySignal(signal);
         QVERIFY2(ending.ended, "still running after the signal");
         qInfo("ended %lld ms after the signal", ending.msAfterSignal);
         QVERIFY2(ending.passed, ending.output.constData());
@@ -382,10 +389,7 @@ void TestQuizStartup::endedAfterProgressLosesNothing()
 {
     QFETCH(int, signal);
     if (!childrun::inChild()) {
-        QTemporaryDir audio;
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audio.filePath(QStringLiteral("out.raw")));
-        const childrun::Ending ending = childrun::endBySignal(signal, env);
+        const childrun::Ending ending = endChildBySignal(signal);
         QVERIFY2(ending.ended, ending.output.constData());
         QVERIFY2(signal == SIGKILL ? ending.bySignal : ending.passed, ending.output.constData());
         QCOMPARE(storedValues(), (QList<int>{103, 201, 301, 1, 1, 307, 0, 0}));
